@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Application-wide settings and services the game may ask of the platform.
+struct Application {
+    // Frames per second the desktop loop aims at; -1 lets the platform choose.
+    int targetFrameRate = 60;
+    // Index into qualityNames; the renderer reads it.
+    int qualityLevel = 2;
+    std::vector<std::string> qualityNames{"LOW", "MEDIUM", "HIGH"};
+    // Set when the player asked to leave the game.
+    bool quitRequested = false;
+
+    // The backend decides how a link is opened; without one the link is only recorded.
+    std::function<bool(const std::string&)> openUrlHandler;
+    std::vector<std::string> openedUrls;
+
+    bool OpenURL(const std::string& url) {
+        openedUrls.push_back(url);
+        return openUrlHandler ? openUrlHandler(url) : false;
+    }
+    void SetQualityLevel(int level) {
+        if (level >= 0 && level < static_cast<int>(qualityNames.size())) qualityLevel = level;
+    }
+    void Quit() { quitRequested = true; }
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class Engine;
+class Collider;
+struct Collision;
+struct Time;
+
+// Behaviour attached to an object. The engine calls, in this order over an
+// object's life: Awake (once, when first active), OnEnable, Start (once,
+// before the first Update), then every frame FixedUpdate (per fixed step),
+// Update and LateUpdate, and finally OnDisable and OnDestroy.
+class Component : public Handled {
+public:
+    Component() = default;
+    ~Component() override;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Object& GetGameObject() const { return *owner_; }
+    Transform& GetTransform() const;
+    Engine& GetEngine() const;
+    const Time& GetTime() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+    // Named delayed calls in game time. Several calls of one name may be pending;
+    // CancelInvoke(name) cancels them all. They keep running while the object is
+    // inactive and end with the component.
+    void Invoke(std::string name, float seconds, std::function<void()> fn);
+    void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const { return !delayedCalls_.empty(); }
+
+    // Starts a routine: it runs at once up to its first wait. Routines stop with
+    // the component and when its object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+    bool IsRunning(RoutineHandle handle) const;
+
+private:
+    friend class Object;
+    friend class Engine;
+
+    struct DelayedCall {
+        std::string name;
+        double due;
+        float rate;  // 0 for a single call
+        uint64_t seq;
+        std::function<void()> fn;
+    };
+
+    Object* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool destroyed_ = false;     // OnDestroy ran
+    bool inDelayedRegistry_ = false;
+    std::vector<DelayedCall> delayedCalls_;
+};
+
+}  // namespace engine
