@@ -158,6 +158,14 @@ Object& Engine::Instantiate(const Template& tmpl, Transform* parent) {
     return root;
 }
 
+// Outside a frame, destroys happen at once unless a component callback is on
+// the stack (an Awake that destroys its own object); then they wait for it.
+void Engine::FlushOutsideFrame() {
+    if (inFrame_ || callbackDepth_ > 0) return;
+    ProcessDestroys();
+    CollectGone();
+}
+
 void Engine::Destroy(Object* object, float delaySeconds) {
     if (object == nullptr || object->destroying_) return;
     if (delaySeconds > 0.0f) {
@@ -166,13 +174,13 @@ void Engine::Destroy(Object* object, float delaySeconds) {
     }
     object->destroying_ = true;
     pendingDestroy_.emplace_back(object);
-    if (!inFrame_) ProcessDestroys(), CollectGone();
+    FlushOutsideFrame();
 }
 
 void Engine::Destroy(Component* component) {
     if (component == nullptr || component->destroyed_) return;
     pendingComponentDestroy_.emplace_back(component);
-    if (!inFrame_) ProcessDestroys(), CollectGone();
+    FlushOutsideFrame();
 }
 
 void Engine::DontDestroyOnLoad(Object& object) {
@@ -219,6 +227,7 @@ size_t Engine::ObjectCount() const { return activeScene_->objects_.size() + pers
 // ---------------------------------------------------------------- component lifecycle
 
 void Engine::RegisterComponent(Component* c) {
+    CallbackGuard guard(*this);
     components_.push_back(c);
     pendingStart_.push_back(c);
     if (constructionDepth_ > 0) {
@@ -242,6 +251,7 @@ void Engine::Wake(Component* c) {
 
 void Engine::EndConstruction() {
     if (--constructionDepth_ > 0) return;
+    CallbackGuard guard(*this);
     while (!pendingWake_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingWake_);
@@ -253,6 +263,7 @@ void Engine::EndConstruction() {
 
 void Engine::OnObjectActivated(Object& object) {
     if (constructionDepth_ > 0) return;  // woken when the scope ends
+    CallbackGuard guard(*this);
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
         if (object.activeInHierarchy_) Wake(c);
@@ -260,6 +271,7 @@ void Engine::OnObjectActivated(Object& object) {
 }
 
 void Engine::OnObjectDeactivated(Object& object) {
+    CallbackGuard guard(*this);
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
         CallDisable(c);
@@ -279,6 +291,7 @@ void Engine::CallDisable(Component* c) {
 
 RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     if (!routine.Valid()) return {};
+    CallbackGuard guard(*this);
     if (owner->destroyed_ || !owner->owner_->ActiveInHierarchy()) {
         Log::Warning("routine not started: object '" + owner->owner_->Name() + "' is inactive");
         return {};
@@ -509,6 +522,10 @@ void Engine::RegisterScene(int index, std::string name, std::function<void(Scene
     sceneBuilders_[index] = {std::move(name), std::move(build)};
 }
 
+Engine::CallbackGuard::~CallbackGuard() {
+    if (--engine_.callbackDepth_ == 0) engine_.FlushOutsideFrame();
+}
+
 void Engine::LoadScene(int index) {
     if (!HasScene(index)) {
         Log::Error("LoadScene: no scene registered at index " + std::to_string(index));
@@ -517,8 +534,8 @@ void Engine::LoadScene(int index) {
     if (inFrame_) {
         pendingSceneLoad_ = index;
     } else {
+        CallbackGuard guard(*this);
         ApplySceneLoad(index);
-        CollectGone();
     }
 }
 

@@ -180,6 +180,14 @@ private:
     friend void detail::SuspendOn(RoutineRecord*, std::coroutine_handle<>, WaitState);
 
     void EndConstruction();
+    void FlushOutsideFrame();
+    struct CallbackGuard {
+        explicit CallbackGuard(Engine& e) : engine_(e) { ++engine_.callbackDepth_; }
+        ~CallbackGuard();
+        CallbackGuard(const CallbackGuard&) = delete;
+        CallbackGuard& operator=(const CallbackGuard&) = delete;
+        Engine& engine_;
+    };
     void RegisterComponent(Component* c);
     void Wake(Component* c);
     void OnObjectActivated(Object& object);
@@ -214,6 +222,7 @@ private:
     int screenHeight_;
     bool inFrame_ = false;
     int constructionDepth_ = 0;
+    int callbackDepth_ = 0;
     uint64_t nextSerial_ = 1;
     uint64_t nextSeq_ = 1;
     uint64_t nextRoutineId_ = 1;
