@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
+    // A sibling component of type T (this object only), or null.
     template <class T>
     T* GetComponent() const;
 
@@ -90,5 +92,18 @@ private:
     bool inDelayedRegistry_ = false;
     std::vector<DelayedCall> delayedCalls_;
 };
+
+// The components of an object, for code that only sees this header.
+const std::vector<std::unique_ptr<Component>>& ComponentsOf(const Object& object);
+
+template <class T>
+T* Component::GetComponent() const {
+    for (const auto& c : ComponentsOf(*owner_)) {
+        if (!c->destroyed_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace engine

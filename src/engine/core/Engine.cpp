@@ -545,6 +545,7 @@ void Engine::ApplySceneLoad(int index) {
     CollectGone();
     const auto& [name, build] = sceneBuilders_.at(index);
     activeScene_ = std::make_unique<Scene>(*this, index, name);
+    time_.sceneLoadTime = time_.time;
     {
         ConstructionScope scope(*this);
         if (build) build(*activeScene_);

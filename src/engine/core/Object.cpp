@@ -9,6 +9,8 @@ Object::Object(Engine& engine, Scene& scene, std::string name, uint64_t serial)
 
 Object::~Object() = default;
 
+const std::vector<std::unique_ptr<Component>>& ComponentsOf(const Object& object) { return object.Components(); }
+
 void Object::SetLayer(int layer) {
     if (layer >= 0 && layer < Layers::COUNT) layer_ = layer;
 }

@@ -22,11 +22,15 @@ struct Time {
     // Game time of the last fixed step.
     double fixedTime = 0.0;
     int64_t frameCount = 0;
+    // Game time at which the active scene was loaded.
+    double sceneLoadTime = 0.0;
     bool inFixedStep = false;
 
     // Game-time timers treat values this close as equal, so that a 0.3 s wait
     // over 1/60 s frames ends on frame 18, not 19.
     static constexpr double EPSILON = 1e-6;
+
+    double TimeSinceLevelLoad() const { return time - sceneLoadTime; }
 };
 
 }  // namespace engine
