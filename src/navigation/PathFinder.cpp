@@ -39,15 +39,19 @@ void PathFinder::FindPath(const PathRequest& request, const std::function<void(P
                 success = !waypoints.empty();
                 break;
             }
-            // Same order as Grid::GetNeighbours: dx outer, dy inner.
+            // Same order as Grid::GetNeighbours: dx outer, dy inner. Nodes off the outer
+            // ring (always, since the ring is blocked) need no bounds checks.
+            const bool inner = current.gridX > 0 && current.gridY > 0 && current.gridX < countX - 1 &&
+                               current.gridY < countY - 1;
+            Node* base = &nodes(current.gridX, current.gridY);
             for (int dx = -1; dx <= 1; ++dx) {
                 const int x = current.gridX + dx;
-                if (x < 0 || x >= countX) continue;
+                if (!inner && (x < 0 || x >= countX)) continue;
                 for (int dy = -1; dy <= 1; ++dy) {
                     if (dx == 0 && dy == 0) continue;
                     const int y = current.gridY + dy;
-                    if (y < 0 || y >= countY) continue;
-                    Node& neighbour = nodes(x, y);
+                    if (!inner && (y < 0 || y >= countY)) continue;
+                    Node& neighbour = base[dx * countY + dy];
                     if (!neighbour.walkable || neighbour.closedSearch == search) continue;
                     const int newCost = current.gCost + ((dx != 0 && dy != 0) ? 14 : 10);
                     const bool inOpen = neighbour.openSearch == search;

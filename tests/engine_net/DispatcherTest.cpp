@@ -104,3 +104,18 @@ TEST(DispatcherTest, PosterOutlivesTheDispatcherSafely) {
 }
 
 }  // namespace
+
+#include "engine/net/DispatcherModule.h"
+
+TEST(DispatcherModule, PostedWorkRunsAtTheNextFrameStart) {
+    engine::Engine engine;
+    engine.AddModule<engine::DispatcherModule>();
+    engine::MainThreadDispatcher* d = engine::DispatcherModule::Of(engine);
+    ASSERT_NE(d, nullptr);
+    int64_t ranAt = -1;
+    std::thread t([&] { d->Post([&] { ranAt = engine.GetTime().frameCount; }); });
+    t.join();
+    EXPECT_EQ(ranAt, -1);
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(ranAt, 1);
+}
