@@ -8,11 +8,14 @@
 namespace engine {
 
 namespace {
-uint64_t NextStamp() {
+uint64_t& StampCounter() {
     static uint64_t counter = 1;
-    return ++counter;
+    return counter;
 }
+uint64_t NextStamp() { return ++StampCounter(); }
 }  // namespace
+
+uint64_t Transform::GlobalChangeStamp() { return StampCounter(); }
 
 Transform::~Transform() {
     if (parent_ != nullptr) {

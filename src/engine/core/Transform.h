@@ -62,6 +62,8 @@ public:
 
     // Changes whenever the world pose of this transform may have changed.
     uint64_t ChangeStamp() const { return stamp_; }
+    // The newest stamp handed to any transform: unchanged means nothing moved anywhere.
+    static uint64_t GlobalChangeStamp();
 
 private:
     void MarkChanged();
