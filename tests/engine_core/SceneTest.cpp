@@ -184,3 +184,27 @@ TEST(RandomGenerator, SeededSequencesRepeatAndRangesHold) {
     EXPECT_TRUE(differs);
     EXPECT_EQ(a.Range(3, 3), 3) << "empty range gives its minimum";
 }
+
+#include "engine/core/ObjectPool.h"
+
+TEST(Pool, ReusesReleasedInstancesAndForgetsDestroyedOnes) {
+    Engine engine;
+    int built = 0;
+    auto tmpl = engine::MakeTemplate("footprint", [&](Object&) { ++built; });
+    engine::ObjectPool pool(engine, tmpl, 2);
+    EXPECT_EQ(built, 2);
+    Object& a = pool.Get(Vec3(1, 0, 0), engine::QUAT_IDENTITY);
+    Object& b = pool.Get(Vec3(2, 0, 0), engine::QUAT_IDENTITY);
+    Object& c = pool.Get(Vec3(3, 0, 0), engine::QUAT_IDENTITY);
+    EXPECT_EQ(built, 3) << "a third one is made when the pool is empty";
+    EXPECT_TRUE(a.ActiveSelf());
+    pool.Release(b);
+    pool.Release(b);
+    EXPECT_FALSE(b.ActiveSelf());
+    EXPECT_EQ(pool.FreeCount(), 1u);
+    Object& again = pool.Get(Vec3(5, 0, 0), engine::QUAT_IDENTITY);
+    EXPECT_EQ(&again, &b);
+    EXPECT_NEAR(again.GetTransform().Position().x, 5.0f, 1e-6f);
+    engine.Destroy(&c);
+    EXPECT_EQ(pool.TotalCount(), 2u);
+}
