@@ -1,0 +1,41 @@
+#include "battle/PanelDefeat.h"
+
+#include "battle/BattleHooks.h"
+#include "battle/PanelWidgets.h"
+#include "data/HeroDataControl.h"
+#include "engine/core/Engine.h"
+#include "foundation/Constants.h"
+
+namespace Game {
+
+using engine::Vec2;
+
+void PanelDefeat::CreateWidgets(engine::Widget& parent) {
+    background = &PanelWidgets::Background(parent, "Panel Defeat");
+    PanelWidgets::Label(*background, "Title", Vec2(0.0f, 200.0f), 64.0f, "DEFEAT");
+    tryAgainButton = &PanelWidgets::PushButton(*background, "Try Again", Vec2(0.0f, 0.0f), "TRY AGAIN");
+    tryAgainButton->onClick.AddListener([this] { TryAgain(); });
+    exitButton = &PanelWidgets::PushButton(*background, "Exit", Vec2(0.0f, -120.0f), "EXIT");
+    exitButton->onClick.AddListener([this] { ButtonExit(); });
+}
+
+void PanelDefeat::ShowPanelDefeat() {
+    const auto& hero = GameData::HeroDataControl::Instance();
+    // A replay of a passed country reports nothing.
+    if (hero.SELECTED_COUNTRY_INDEX <= hero.HERO_DATA.CURRENT_COUNTRY_INDEX &&
+        BattleHooks::Get().reportDefeat) {
+        BattleHooks::Get().reportDefeat(hero.SELECTED_COUNTRY_INDEX);
+    }
+    if (background != nullptr) background->SetActive(true);
+}
+
+void PanelDefeat::TryAgain() {
+    GetEngine().LoadScene(Constants::SceneIndex::GAME);
+}
+
+void PanelDefeat::ButtonExit() {
+    BattleHooks::PlayMusic(Constants::MusicIndex::MENU);
+    GetEngine().LoadScene(Constants::SceneIndex::MENU);
+}
+
+}  // namespace Game

@@ -1,0 +1,32 @@
+#include "battle/PanelFirstBattleComplete.h"
+
+#include "battle/BattleHooks.h"
+#include "battle/PanelWidgets.h"
+#include "engine/core/Engine.h"
+#include "foundation/Constants.h"
+
+namespace Game {
+
+using engine::Vec2;
+
+void PanelFirstBattleComplete::CreateWidgets(engine::Widget& parent) {
+    background = &PanelWidgets::Background(parent, "Panel First Battle Complete");
+    PanelWidgets::Label(*background, "Title", Vec2(0.0f, 200.0f), 56.0f, "FIRST BATTLE WON!");
+    victoryEffect = &background->AddChild<engine::Widget>("Victory Effect");
+    victoryEffect->SetActive(false);
+    homeButton = &PanelWidgets::PushButton(*background, "Home", Vec2(0.0f, -120.0f), "HOME");
+    homeButton->onClick.AddListener([this] { MenuHome(); });
+}
+
+void PanelFirstBattleComplete::ShowPanelFirstBattleComplete() {
+    if (background != nullptr) background->SetActive(true);
+    if (victoryEffect != nullptr) victoryEffect->SetActive(true);
+}
+
+void PanelFirstBattleComplete::MenuHome() {
+    BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
+    BattleHooks::PlayMusic(Constants::MusicIndex::MENU);
+    GetEngine().LoadScene(Constants::SceneIndex::MENU);
+}
+
+}  // namespace Game

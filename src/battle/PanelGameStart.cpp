@@ -1,0 +1,161 @@
+#include "battle/PanelGameStart.h"
+
+#include "battle/BattleHooks.h"
+#include "battle/GameControl.h"
+#include "battle/PanelPause.h"
+#include "battle/PanelStatusBar.h"
+#include "battle/PanelWidgets.h"
+#include "data/CountriesDataControl.h"
+#include "data/DefaultDataControl.h"
+#include "data/HeroDataControl.h"
+#include "data/SaveLoad.h"
+#include "engine/core/Engine.h"
+#include "foundation/Constants.h"
+
+namespace Game {
+
+using engine::Vec2;
+
+void PanelGameStart::CreateWidgets(engine::Widget& parent) {
+    using namespace PanelWidgets;
+    background = &Background(parent, "Panel Game Start");
+    worldArenaScreen = &background->AddChild<engine::Widget>("World Arena");
+    worldArenaScreen->Stretch();
+    conqueredInfo = &worldArenaScreen->AddChild<engine::Widget>("Conquered Info");
+    conqueredInfo->Stretch();
+    conquerorCountryName = &Label(*conqueredInfo, "Conqueror Country", Vec2(0.0f, 420.0f));
+    conquerorHeroName = &Label(*conqueredInfo, "Conqueror Hero", Vec2(0.0f, 370.0f));
+    conquerorTime = &Label(*conqueredInfo, "Conqueror Time", Vec2(0.0f, 320.0f));
+    conquerorFlag = &Picture(*conqueredInfo, "Conqueror Flag", Vec2(-300.0f, 370.0f), Vec2(120.0f, 80.0f));
+    notConquered =
+        &Label(*worldArenaScreen, "Not Conquered", Vec2(0.0f, 370.0f), 36.0f, "NOBODY HOLDS THIS LAND");
+    onlineLoadFailed = &Label(*worldArenaScreen, "Online Load Failed", Vec2(0.0f, 370.0f), 36.0f,
+                              std::string(Constants::Messages::ONLINE_LOAD_FAILED));
+    conquerorHeroScreen = &background->AddChild<engine::Widget>("Conqueror Hero Screen");
+    conquerorHeroScreen->Stretch();
+    conqueredText = &Label(*conquerorHeroScreen, "Conquered Text", Vec2(0.0f, 240.0f), 44.0f);
+    countryNameText = &Label(*conquerorHeroScreen, "Country Name", Vec2(0.0f, 180.0f), 48.0f);
+    countryNameText2 = &Label(*conquerorHeroScreen, "Country Name 2", Vec2(0.0f, 130.0f), 32.0f);
+    countryFlag = &Picture(*conquerorHeroScreen, "Country Flag", Vec2(-320.0f, 180.0f), Vec2(120.0f, 80.0f));
+    countryFlag->color = engine::Color(0.85f, 0.85f, 0.8f, 1.0f);
+    rankText = &Label(*conquerorHeroScreen, "Rank", Vec2(-150.0f, 70.0f), 32.0f);
+    powerText = &Label(*conquerorHeroScreen, "Power", Vec2(150.0f, 70.0f), 32.0f);
+    firstBattleScreen =
+        &Label(*background, "First Battle Screen", Vec2(0.0f, 240.0f), 48.0f, "YOUR FIRST BATTLE");
+    engine::Widget& icons = background->AddChild<engine::Widget>("Soldier Icons");
+    icons.Place(Vec2(0.5f), Vec2(0.0f, -40.0f), Vec2(900.0f, 200.0f));
+    for (size_t i = 0; i < SOLDIER_KINDS; ++i) {
+        float x = -400.0f + 80.0f * static_cast<float>(i % 11);
+        auto kind = static_cast<Constants::EnemyTypes>(i);
+        soldierIcons[i] =
+            &Picture(icons, std::string(Constants::EnumName(kind)), Vec2(x, 30.0f), Vec2(64.0f, 64.0f));
+        soldierIcons[i]->spriteId = "soldier/" + std::string(Constants::EnumName(kind));
+        soldierIcons[i]->color = engine::Color(0.45f, 0.55f, 0.35f, 1.0f);
+        soldierIconCounts[i] = &Label(*soldierIcons[i], "Count", Vec2(0.0f, -50.0f), 24.0f);
+    }
+    soldierIconLine1 = &Picture(icons, "Line 1", Vec2(0.0f, -40.0f), Vec2(880.0f, 4.0f));
+    startButton = &PushButton(*background, "Start", Vec2(0.0f, -260.0f), "");
+    startButton->onClick.AddListener([this] { ButtonStart(); });
+    startButtonText = ButtonText(*startButton);
+    exitButton = &PushButton(*background, "Exit", Vec2(0.0f, -380.0f), "EXIT");
+    exitButton->onClick.AddListener([this] { ButtonExit(); });
+    if (pauseExitButton == nullptr) {
+        if (PanelPause* pause = PanelPause::Instance()) pauseExitButton = pause->exitButton;
+    }
+}
+
+void PanelGameStart::ShowStartScreen() {
+    if (background != nullptr) background->SetActive(true);
+    LoadCountryInfos();
+}
+
+void PanelGameStart::Hide() {
+    if (background != nullptr) background->SetActive(false);
+}
+
+void PanelGameStart::LoadCountryInfos() {
+    auto& countries = GameData::CountriesDataControl::Instance();
+    const auto& hero = GameData::HeroDataControl::Instance();
+    selectedCountryIndex = hero.SELECTED_COUNTRY_INDEX;
+    currentCountryIndex = hero.HERO_DATA.CURRENT_COUNTRY_INDEX;
+    heroFlagIndex = hero.HERO_DATA.PLAYER_FLAG_INDEX;
+
+    if (!GameData::DefaultDataControl::Instance().IsFirstBattleCompleted) {
+        worldArenaScreen->SetActive(false);
+        conquerorHeroScreen->SetActive(false);
+        firstBattleScreen->SetActive(true);
+        exitButton->SetActive(false);
+        if (pauseExitButton != nullptr) pauseExitButton->interactable = false;
+        startButtonText->text = "START THE BATTLE!";
+        SetSoldierIcons(Constants::GameConstants::TOTAL_TARGET_COUNTRY - 1, true);
+        return;
+    }
+    worldArenaScreen->SetActive(true);
+    conquerorHeroScreen->SetActive(true);
+    firstBattleScreen->SetActive(false);
+    exitButton->SetActive(true);
+    if (pauseExitButton != nullptr) pauseExitButton->interactable = true;
+    countryStatus = countries.GetCountryStatus(selectedCountryIndex);
+
+    // Online part.
+    const bool online =
+        !Vossil::SaveLoad::DeveloperSettingsOrDefault().IsDisableOnline && BattleHooks::IsOnlineDataLoaded();
+    const GameData::ConqueredData* record =
+        online ? countries.GetConqueredDataOnline(selectedCountryIndex) : nullptr;
+    conqueredData = record != nullptr ? *record : GameData::ConqueredData{};
+    onlineLoadFailed->SetActive(!online);
+    notConquered->SetActive(online && conqueredData.CONQUERED_TIME == -1);
+    conqueredInfo->SetActive(online && conqueredData.CONQUERED_TIME != -1);
+    if (online && conqueredData.CONQUERED_TIME != -1) {
+        std::string holder = countries.GetCountryNameFromIndex(conqueredData.HERO_FLAG_INDEX, true);
+        conquerorCountryName->text = holder;
+        conquerorFlag->spriteId = "flag/" + holder;
+        conquerorHeroName->text = conqueredData.HERO_NAME;
+        conquerorTime->text = PanelStatusBar::TimeText(conqueredData.CONQUERED_TIME);
+    }
+
+    // Hero part.
+    const bool conquered = countryStatus == Constants::CountryStatus::CONQUERED;
+    conqueredText->text = conquered ? "CONQUERED!" : "NOT CONQUERED YET!";
+    conqueredText->color = conquered ? colorConqueredText : colorNotConqueredText;
+    countryName = countries.GetCountryNameFromIndex(selectedCountryIndex, false);
+    if (conquered) {
+        std::string own = countries.GetCountryNameFromIndex(heroFlagIndex, true);
+        countryNameText->text = own;
+        countryNameText2->text = "(" + countryName + ")";
+        countryFlag->spriteId = "flag/" + own;
+    } else {
+        countryNameText->text = countryName;
+        countryNameText2->text = "";
+        countryFlag->spriteId = "flag/" + countryName;
+    }
+    rankText->text = "RANK: " + std::to_string(selectedCountryIndex + 1);
+    powerText->text = "POWER: " + std::to_string(countries.GetTotalEnemyCount(selectedCountryIndex));
+    SetSoldierIcons(selectedCountryIndex, false);
+    startButtonText->text = conquered ? "PLAY AGAIN!" : "START THE WAR!";
+}
+
+void PanelGameStart::SetSoldierIcons(int countryIndex, bool isFirstBattle) {
+    auto counts = GameData::CountriesDataControl::Instance().GetSoldierCountList(countryIndex);
+    if (isFirstBattle) {
+        counts[static_cast<size_t>(Constants::EnemyTypes::ROOKIE)] =
+            Constants::GameConstants::TOTAL_ENEMY_COUNT_AT_FIRST_BATTLE;
+    }
+    for (size_t i = 0; i < SOLDIER_KINDS; ++i) {
+        soldierIcons[i]->SetActive(counts[i] > 0);
+        soldierIconCounts[i]->text = std::to_string(counts[i]);
+    }
+    soldierIconLine1->SetActive(counts[static_cast<size_t>(Constants::EnemyTypes::SMOKER)] > 0);
+}
+
+void PanelGameStart::ButtonStart() {
+    if (GameControl* control = GameControl::Find()) control->WarStart();
+    Hide();
+}
+
+void PanelGameStart::ButtonExit() {
+    BattleHooks::PlayMusic(Constants::MusicIndex::MENU);
+    GetEngine().LoadScene(Constants::SceneIndex::MENU);
+}
+
+}  // namespace Game

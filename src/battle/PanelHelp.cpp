@@ -1,0 +1,47 @@
+#include "battle/PanelHelp.h"
+
+#include "battle/GameControl.h"
+#include "battle/PanelPause.h"
+#include "battle/PanelWidgets.h"
+#include "data/DefaultDataControl.h"
+
+namespace Game {
+
+using engine::Vec2;
+
+void PanelHelp::CreateWidgets(engine::Widget& parent) {
+    background = &PanelWidgets::Background(parent, "Panel Help");
+    weaponSwitchHelpScreen = &PanelWidgets::Label(*background, "Weapon Switch Help", Vec2(0.0f, 120.0f),
+                                                  40.0f, "TAP THE BIG BUTTON TO SWITCH WEAPONS");
+    weaponSwitchHelpScreen->SetActive(false);
+    statusBarHelpScreen = &PanelWidgets::Label(*background, "Status Bar Help", Vec2(0.0f, 120.0f), 40.0f,
+                                               "TIME, ENEMIES AND LIVES ARE SHOWN ON TOP");
+    statusBarHelpScreen->SetActive(false);
+    closeButton = &PanelWidgets::PushButton(*background, "Close", Vec2(0.0f, -150.0f), "OK");
+    closeButton->onClick.AddListener([this] { CloseHelpScreen(); });
+    if (pauseButton == nullptr) {
+        if (PanelPause* pause = PanelPause::Instance()) pauseButton = pause->pauseButton;
+    }
+}
+
+void PanelHelp::ShowHelpScreen(Constants::GameHelpScreens screen) {
+    helpScreen = screen;
+    if (background != nullptr) background->SetActive(true);
+    if (pauseButton != nullptr) pauseButton->SetActive(false);
+    if (weaponSwitchHelpScreen != nullptr) {
+        weaponSwitchHelpScreen->SetActive(screen == Constants::GameHelpScreens::WEAPON_SWITCH);
+    }
+    if (statusBarHelpScreen != nullptr)
+        statusBarHelpScreen->SetActive(screen == Constants::GameHelpScreens::STATUS_BAR);
+}
+
+void PanelHelp::CloseHelpScreen() {
+    if (background != nullptr) background->SetActive(false);
+    if (weaponSwitchHelpScreen != nullptr) weaponSwitchHelpScreen->SetActive(false);
+    if (statusBarHelpScreen != nullptr) statusBarHelpScreen->SetActive(false);
+    if (pauseButton != nullptr) pauseButton->SetActive(true);
+    GameData::DefaultDataControl::Instance().SetGameHelpScreenShowed(helpScreen);
+    if (GameControl* control = GameControl::Find()) control->ShowStartScreen();
+}
+
+}  // namespace Game

@@ -1,0 +1,75 @@
+#include "battle/PanelPause.h"
+
+#include <glm/gtx/norm.hpp>
+
+#include "battle/BattleHooks.h"
+#include "battle/PanelWidgets.h"
+#include "engine/core/Engine.h"
+#include "foundation/Constants.h"
+
+namespace Game {
+
+using engine::Vec2;
+
+void PanelPause::CreateWidgets(engine::Widget& parent) {
+    pauseButton = &PanelWidgets::PushButton(parent, "Pause Button", Vec2(0.0f), "II");
+    pauseButton->Place(Vec2(1.0f, 1.0f), Vec2(-70.0f, -70.0f), Vec2(100.0f, 100.0f));
+    pauseButton->onClick.AddListener([this] { ShowPanelPause(true); });
+    background = &PanelWidgets::Background(parent, "Panel Pause");
+    pauseScreen =
+        &background->AddChild<engine::Image>("Pause Screen", engine::Color(0.15f, 0.2f, 0.15f, 1.0f));
+    pauseScreen->Place(Vec2(0.5f), Vec2(0.0f), Vec2(600.0f, 520.0f));
+    PanelWidgets::Label(*pauseScreen, "Title", Vec2(0.0f, 190.0f), 48.0f, "PAUSED");
+    resumeButton = &PanelWidgets::PushButton(*pauseScreen, "Resume", Vec2(0.0f, 70.0f), "RESUME");
+    resumeButton->onClick.AddListener([this] { ShowPanelPause(false); });
+    restartButton = &PanelWidgets::PushButton(*pauseScreen, "Restart", Vec2(0.0f, -50.0f), "RESTART");
+    restartButton->onClick.AddListener([this] { Restart(); });
+    exitButton = &PanelWidgets::PushButton(*pauseScreen, "Exit", Vec2(0.0f, -170.0f), "EXIT");
+    exitButton->onClick.AddListener([this] { Exit(); });
+}
+
+void PanelPause::ShowPanelPause(bool isShow) {
+    BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
+    StopRoutine(unfold_);
+    unfold_ = StartRoutine(Unfold(isShow));
+}
+
+engine::Routine PanelPause::Unfold(bool isShow) {
+    auto& time = GetEngine().GetTime();
+    const Vec2 open(1.0f, 1.0f);
+    const Vec2 folded(1.0f, 0.0f);
+    Vec2 target = isShow ? open : folded;
+    if (pauseScreen != nullptr) pauseScreen->scale = isShow ? folded : open;
+    if (isShow) {
+        if (background != nullptr) background->SetActive(true);
+        time.timeScale = 0.0f;
+    }
+    // Real time: the game clock is stopped while the sheet moves.
+    while (pauseScreen != nullptr && glm::length2(pauseScreen->scale - target) >= 1e-10f) {
+        co_await engine::WaitNextFrame();
+        Vec2 s = pauseScreen->scale;
+        float step = 10.0f * time.unscaledDeltaTime;
+        Vec2 d = target - s;
+        float len = glm::length(d);
+        pauseScreen->scale = len <= step ? target : s + d / len * step;
+    }
+    if (!isShow) {
+        if (background != nullptr) background->SetActive(false);
+        time.timeScale = 1.0f;
+    }
+}
+
+void PanelPause::Restart() {
+    BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
+    GetEngine().GetTime().timeScale = 1.0f;
+    GetEngine().LoadScene(Constants::SceneIndex::GAME);
+}
+
+void PanelPause::Exit() {
+    BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
+    GetEngine().GetTime().timeScale = 1.0f;
+    BattleHooks::PlayMusic(Constants::MusicIndex::MENU);
+    GetEngine().LoadScene(Constants::SceneIndex::MENU);
+}
+
+}  // namespace Game

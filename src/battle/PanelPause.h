@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Routine.h"
+#include "foundation/Singleton.h"
+
+namespace engine {
+class Button;
+class Widget;
+}  // namespace engine
+
+namespace Game {
+
+// Stops game time while its sheet is open; the sheet unfolds on real time.
+class PanelPause : public SceneSingleton<PanelPause> {
+public:
+    void CreateWidgets(engine::Widget& parent);
+
+    void ShowPanelPause(bool isShow);
+    void Restart();
+    void Exit();
+
+    engine::Widget* background = nullptr;
+    engine::Widget* pauseScreen = nullptr;
+    engine::Button* pauseButton = nullptr;
+    engine::Button* resumeButton = nullptr;
+    engine::Button* restartButton = nullptr;
+    engine::Button* exitButton = nullptr;
+
+private:
+    engine::Routine Unfold(bool isShow);
+    engine::RoutineHandle unfold_;
+};
+
+}  // namespace Game

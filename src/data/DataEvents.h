@@ -1,0 +1,32 @@
+#pragma once
+// What the data owners tell the rest of the game without depending on it:
+// analytics reports, the interstitial timer and the sound switches. Each hook
+// is optional; the online, advertisement and audio layers set the ones they
+// serve at start-up. Main thread only.
+#include <functional>
+#include <string>
+
+#include "foundation/Enums.h"
+
+namespace GameData {
+
+struct DataEvents {
+    // Analytics reports.
+    std::function<void(Constants::HeroUpgradeType type, const std::string& value)> HeroUpgrade;
+    std::function<void()> UnlockSkin;
+    std::function<void(Constants::WeaponTypesHero type)> BuyWeapon;
+    std::function<void(Constants::WeaponTypesHero type, int level)> UpgradeWeapon;
+    std::function<void(int totalDays)> PlayedInARowResult;
+
+    // A new interstitial interval in seconds, to apply at once.
+    std::function<void(int seconds)> InterstitialIntervalChanged;
+    // The stored sound and music switches, applied when the first scene starts.
+    std::function<void(bool isSoundOn, bool isMusicOn)> ApplySoundSettings;
+
+    // The process-wide hooks.
+    static DataEvents& Current();
+    // Clears every hook (tests).
+    static void Reset() { Current() = DataEvents{}; }
+};
+
+}  // namespace GameData

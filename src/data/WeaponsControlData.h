@@ -1,0 +1,41 @@
+#pragma once
+// The six weapon upgrade records and the current value of every upgradable
+// weapon quantity, plus the grenade and mine entries of the balance data
+// (they have no upgrade record). Buying weapons and the hero's grenade and
+// mine capacities belong to the hero record.
+#include "data/BalanceData.h"
+#include "data/WeaponUpgradeRecords.h"
+#include "foundation/Enums.h"
+#include "foundation/Singleton.h"
+
+namespace GameData {
+
+class WeaponsControlData : public Singleton<WeaponsControlData> {
+public:
+    HandGunUpgradeData HAND_GUN_UPGRADE_DATA;
+    MachineGunUpgradeData MACHINE_GUN_UPGRADE_DATA;
+    ShotGunUpgradeData SHOT_GUN_UPGRADE_DATA;
+    GaussGunUpgradeData GAUSS_GUN_UPGRADE_DATA;
+    MissileRainUpgradeData MISSILE_RAIN_UPGRADE_DATA;
+    FreezeCircleUpgradeData FREEZE_CIRCLE_UPGRADE_DATA;
+    GameData::Grenade GRENADE;
+    GameData::Mine MINE;
+
+    void LoadData();
+    // The grenade and mine entries from the balance data.
+    void LoadWeaponsData();
+    // The six records.
+    void LoadWeaponsUpgradeData();
+    void SaveWeaponUpgradesData();
+
+    // One upgrade of the weapon: every quantity one step towards its limit and
+    // the level up by one; reported, all six records written, then the price
+    // charged to the hero. Weapons without a record change nothing (level 0).
+    void UpgradeWeapon(Constants::WeaponTypesHero type, int upgradePrice);
+
+    // The weapon's UPGRADE_LEVEL and TOTAL_UPGRADE_COUNT; 0 for a weapon without a record.
+    int GetUpgradeLevel(Constants::WeaponTypesHero type) const;
+    int GetTotalUpgradeCount(Constants::WeaponTypesHero type) const;
+};
+
+}  // namespace GameData

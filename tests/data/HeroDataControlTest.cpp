@@ -1,0 +1,172 @@
+// The hero record's operations, each written at once.
+#include "DataTestSupport.h"
+#include "data/DataEvents.h"
+#include "data/FileNames.h"
+#include "data/HeroDataControl.h"
+
+namespace {
+
+using namespace data_test;
+using namespace GameData;
+using Constants::HeroUpgradeType;
+using Constants::SKINS;
+using Constants::WeaponTypesHero;
+
+class HeroTest : public DataTest {
+protected:
+    void SetUp() override { Start(); }
+    HeroDataControl& Hero() { return HeroDataControl::Instance(); }
+    // What the next start would read.
+    HeroData Stored() {
+        HeroData stored;
+        EXPECT_EQ(RecordFromJson(ReadJson(folder_.File(FileNames::HERO_DATA_SAVE_FILE_NAME)), stored), "");
+        return stored;
+    }
+};
+
+TEST_F(HeroTest, GoldGoesUpAndDownWithoutABalanceCheck) {
+    Hero().SetHeroDataGold(1000);
+    Hero().SetHeroDataGold(-150);
+    EXPECT_EQ(Hero().HERO_DATA.GOLD, 850);
+    Hero().SetHeroDataGold(100);
+    EXPECT_EQ(Hero().HERO_DATA.GOLD, 950);
+    Hero().SetHeroDataGold(-2000);
+    EXPECT_EQ(Hero().HERO_DATA.GOLD, -1050) << "the screens check the balance, not the record";
+    EXPECT_EQ(Stored().GOLD, -1050);
+}
+
+TEST_F(HeroTest, UpgradesStepTheirValueAndReportIt) {
+    std::vector<std::pair<HeroUpgradeType, std::string>> reported;
+    DataEvents::Current().HeroUpgrade = [&](HeroUpgradeType type, const std::string& value) {
+        reported.emplace_back(type, value);
+    };
+    HeroData& h = Hero().HERO_DATA;
+    h.LIFE_CURRENT = 3, h.LIFE_SINGLE_UPGRADE_VALUE = 1;
+    h.SPEED_CURRENT = 400, h.SPEED_SINGLE_UPGRADE_VALUE = 25;
+    h.GRENADE_CAPACITY_CURRENT = 2, h.GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE = 2;
+    h.MINE_CAPACITY_CURRENT = 1, h.MINE_CAPACITY_SINGLE_UPGRADE_VALUE = 1;
+    Hero().SetHeroDataUpgrade(HeroUpgradeType::LIFE);
+    Hero().SetHeroDataUpgrade(HeroUpgradeType::SPEED);
+    Hero().SetHeroDataUpgrade(HeroUpgradeType::SPEED);
+    Hero().SetHeroDataUpgrade(HeroUpgradeType::SPEED);
+    Hero().SetHeroDataUpgrade(HeroUpgradeType::SPEED);
+    Hero().SetHeroDataUpgrade(HeroUpgradeType::GRENADE);
+    Hero().SetHeroDataUpgrade(HeroUpgradeType::MINE);
+    const std::vector<std::pair<HeroUpgradeType, std::string>> expected = {
+        {HeroUpgradeType::LIFE, "4"},     {HeroUpgradeType::SPEED, "4.25"}, {HeroUpgradeType::SPEED, "4.5"},
+        {HeroUpgradeType::SPEED, "4.75"}, {HeroUpgradeType::SPEED, "5"},    {HeroUpgradeType::GRENADE, "4"},
+        {HeroUpgradeType::MINE, "2"}};
+    EXPECT_EQ(reported, expected);
+    HeroData stored = Stored();
+    EXPECT_EQ(stored.LIFE_UPGRADE_LEVEL, 1);
+    EXPECT_EQ(stored.SPEED_UPGRADE_LEVEL, 4);
+    EXPECT_EQ(stored.SPEED_CURRENT, 500);
+    EXPECT_EQ(stored.GRENADE_UPGRADE_LEVEL, 1);
+    EXPECT_EQ(stored.MINE_CAPACITY_CURRENT, 2);
+    EXPECT_EQ(stored.GOLD, 0) << "the caller charges the price";
+}
+
+TEST_F(HeroTest, BuyingAWeaponSetsItsFlagAndCharges) {
+    struct Case {
+        WeaponTypesHero type;
+        bool HeroData::*flag;
+    };
+    const Case cases[] = {
+        {WeaponTypesHero::MACHINE_GUN, &HeroData::IS_MACHINE_GUN_OPEN},
+        {WeaponTypesHero::SHOT_GUN, &HeroData::IS_SHOT_GUN_OPEN},
+        {WeaponTypesHero::GAUSS_GUN, &HeroData::IS_GAUSS_GUN_OPEN},
+        {WeaponTypesHero::MISSILE_RAIN, &HeroData::IS_MISSILE_RAIN_OPEN},
+        {WeaponTypesHero::FREEZE_CIRCLE, &HeroData::IS_FREEZE_CIRCLE_OPEN},
+        {WeaponTypesHero::GRENADE, &HeroData::IS_GRENADE_OPEN},
+        {WeaponTypesHero::MINE, &HeroData::IS_MINE_OPEN},
+    };
+    std::vector<WeaponTypesHero> reported;
+    DataEvents::Current().BuyWeapon = [&](WeaponTypesHero type) { reported.push_back(type); };
+    int gold = 10000;
+    Hero().SetHeroDataGold(gold);
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Hero().HERO_DATA.*c.flag);
+        Hero().BuyWeapon(c.type, 100);
+        gold -= 100;
+        EXPECT_TRUE(Hero().HERO_DATA.*c.flag);
+        EXPECT_TRUE(Stored().*c.flag);
+    }
+    EXPECT_EQ(Hero().HERO_DATA.GOLD, gold);
+    EXPECT_EQ(reported.size(), std::size(cases));
+
+    const HeroData before = Hero().HERO_DATA;
+    Hero().BuyWeapon(WeaponTypesHero::HAND_GUN, 40);
+    HeroData after = Hero().HERO_DATA;
+    EXPECT_EQ(after.GOLD, before.GOLD - 40) << "the hand gun is charged";
+    after.GOLD = before.GOLD;
+    EXPECT_EQ(after, before) << "but no ownership changes";
+}
+
+TEST_F(HeroTest, SkinsSlotsAndBonuses) {
+    Hero().SetHeroDataGold(5000);
+    const int skinPrice = Hero().HERO_DATA.UNLOCK_SKIN_PRICE;
+    Hero().UnlockSkin(SKINS::RED);
+    EXPECT_TRUE(Hero().HERO_DATA.IS_SKIN_OPENED[static_cast<size_t>(SKINS::RED)]);
+    EXPECT_EQ(Hero().HERO_DATA.SKIN, SKINS::RED) << "an unlocked skin is worn at once";
+    EXPECT_EQ(Hero().HERO_DATA.GOLD, 5000 - skinPrice);
+    Hero().ChangeSkin(SKINS::BLUE);
+    EXPECT_EQ(Stored().SKIN, SKINS::BLUE);
+    EXPECT_TRUE(Stored().IS_SKIN_OPENED[static_cast<size_t>(SKINS::RED)]);
+
+    const int slotPrice = Hero().HERO_DATA.WEAPON_SLOT_UPGRADE_PRICE;
+    Hero().OpenNewSlot();
+    EXPECT_EQ(Stored().WEAPON_SLOT_LEVEL, 2);
+    EXPECT_EQ(Stored().GOLD, 5000 - skinPrice - slotPrice);
+
+    Hero().BuyBonus(Constants::BonusTypes::STRONG_BULLET);
+    EXPECT_EQ(Stored().GOLD, 5000 - skinPrice - slotPrice - 1000);
+}
+
+TEST_F(HeroTest, TrainingLoadoutAndBack) {
+    Hero().LoadTutorialData();
+    EXPECT_EQ(Stored().WEAPON_SLOT_LEVEL, 2);
+    EXPECT_EQ(Stored().WEAPON_SLOT_GUNS[1], WeaponTypesHero::MACHINE_GUN);
+    EXPECT_EQ(Stored().WEAPON_SLOT_GUNS[2], WeaponTypesHero::GRENADE);
+    Hero().ResetTutorialData();
+    EXPECT_EQ(Stored().WEAPON_SLOT_LEVEL, 1);
+    EXPECT_EQ(Stored().WEAPON_SLOT_GUNS[1], WeaponTypesHero::NONE);
+    EXPECT_EQ(Stored().WEAPON_SLOT_GUNS[2], WeaponTypesHero::NONE);
+    Hero().HERO_DATA.WEAPON_SLOT_GUNS[0] = WeaponTypesHero::MINE;
+    Hero().HERO_DATA.WEAPON_SLOT_GUNS[1] = WeaponTypesHero::SHOT_GUN;
+    Hero().SetWeaponSlotGunsToGameStartDefault();
+    EXPECT_EQ(Stored().WEAPON_SLOT_GUNS[0], WeaponTypesHero::HAND_GUN);
+    EXPECT_EQ(Stored().WEAPON_SLOT_GUNS[1], WeaponTypesHero::NONE);
+}
+
+TEST_F(HeroTest, NameFlagAndCountries) {
+    Hero().ChangeHeroName("Kara");
+    Hero().SetSelectedFlagIndex(180);
+    Hero().SetCurrentCountry(77);
+    Hero().SetSelectedCountryIndex(12);
+    HeroData stored = Stored();
+    EXPECT_EQ(stored.HERO_NAME, "Kara");
+    EXPECT_EQ(stored.PLAYER_FLAG_INDEX, 180);
+    EXPECT_EQ(stored.CURRENT_COUNTRY_INDEX, 77);
+    Stop();
+    Start();
+    EXPECT_EQ(HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 77) << "the choice itself is not stored";
+}
+
+TEST_F(HeroTest, StoredListsOfTheWrongLengthAreRepairedNotDiscarded) {
+    Hero().SetHeroDataGold(321);
+    nlohmann::json stored = ReadJson(folder_.File(FileNames::HERO_DATA_SAVE_FILE_NAME));
+    stored["WEAPON_SLOT_GUNS"] = {2, 3};
+    stored["IS_SKIN_OPENED"] = {true, true};
+    WriteJson(folder_.File(FileNames::HERO_DATA_SAVE_FILE_NAME), stored);
+    Stop();
+    Start();
+    const HeroData& hero = HeroDataControl::Instance().HERO_DATA;
+    EXPECT_EQ(hero.GOLD, 321);
+    ASSERT_EQ(hero.WEAPON_SLOT_GUNS.size(), static_cast<size_t>(hero.WEAPON_SLOT_OPENED_MAX));
+    EXPECT_EQ(hero.WEAPON_SLOT_GUNS[1], WeaponTypesHero::MACHINE_GUN);
+    EXPECT_EQ(hero.WEAPON_SLOT_GUNS.back(), WeaponTypesHero::NONE);
+    ASSERT_EQ(hero.IS_SKIN_OPENED.size(), 9u);
+    EXPECT_TRUE(hero.IS_SKIN_OPENED[1]);
+}
+
+}  // namespace
