@@ -1,0 +1,10 @@
+#include "hero/HeroHooks.h"
+
+namespace HeroControl {
+
+HeroHooks& HeroHooks::Get() {
+    static HeroHooks hooks;
+    return hooks;
+}
+
+}  // namespace HeroControl

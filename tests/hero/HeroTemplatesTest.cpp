@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/StandardModules.h"
+#include "engine/render/Camera.h"
+#include "hero/HeroTestScene.h"
+#include "scenes/BattleLayers.h"
+#include "scenes/HeroTemplates.h"
+
+using namespace heroTest;
+using Scenes::BattleLayers;
+using Scenes::HeroTemplates;
+
+namespace {
+
+struct TemplateBattle {
+    engine::Engine engine;
+    engine::Camera* camera = nullptr;
+    engine::Object* hero = nullptr;
+    std::vector<std::pair<WarSoundIndex, float>> sounds;
+
+    TemplateBattle() {
+        engine::AddStandardModules(engine);
+        BattleLayers::Setup(engine.GetLayers());
+        HeroTemplates::SetupLayers(engine.GetLayers());
+        HeroControl::HeroHooks::Reset();
+        auto& data = GameData::HeroDataControl::Instance().HERO_DATA;
+        data.LIFE_CURRENT = 3;
+        data.SPEED_CURRENT = 400;
+        data.MINE_CAPACITY_CURRENT = 2;
+        data.GRENADE_CAPACITY_CURRENT = 3;
+        GameData::DefaultDataControl::Instance().ControlType = Constants::ControlTypes::SWIPE;
+        auto& w = GameData::WeaponsControlData::Instance();
+        w.HAND_GUN_UPGRADE_DATA.BULLET_SPEED_CURRENT = 2000;
+        w.HAND_GUN_UPGRADE_DATA.BULLET_CAPACITY_CURRENT = 6;
+        engine::Engine::ConstructionScope scope(engine);
+        engine::Object& ground = engine.CreateObject("Ground");
+        ground.SetTag("Ground");
+        ground.SetLayer(BattleLayers::GROUND);
+        ground.GetTransform().SetPosition(Vec3(0, -0.5f, 0));
+        ground.AddComponent<engine::BoxCollider>().SetSize(Vec3(80, 1, 80));
+        engine::Object& cam = engine.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.GetTransform().SetPositionAndRotation(Vec3(0, 30, 0), engine::Euler(Vec3(90, 0, 0)));
+        camera = &cam.AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 10.0f;
+        engine.Instantiate(*HeroTemplates::TouchControlPlane());
+        hero = &engine.Instantiate(*HeroTemplates::Hero(), Vec3(0.0f), engine::QUAT_IDENTITY);
+    }
+    ~TemplateBattle() { HeroControl::HeroHooks::Reset(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Tick(1.0f / 60.0f);
+    }
+    Vec2 Screen(Vec3 world) const {
+        Vec3 s = camera->WorldToScreenPoint(world);
+        return Vec2(s.x, s.y);
+    }
+};
+
+}  // namespace
+
+TEST(HeroTemplates, TheHeroFromItsTemplateFiresAndLaysMinesThroughTaps) {
+    TemplateBattle b;
+    Target& enemy = [&]() -> Target& {
+        engine::Engine::ConstructionScope scope(b.engine);
+        engine::Object& o = b.engine.CreateObject("Enemy");
+        o.SetTag("Enemy");
+        o.SetLayer(BattleLayers::ENEMY);
+        o.GetTransform().SetPosition(Vec3(0, 0, 8));
+        auto& box = o.AddComponent<engine::BoxCollider>();
+        box.SetSize(Vec3(1, 2, 1));
+        box.SetCenter(Vec3(0, 1.05f, 0));
+        return o.AddComponent<Target>();
+    }();
+    b.Frames(1);
+    auto* weapons = b.hero->GetComponent<HeroControl::WeaponControl>();
+    ASSERT_NE(weapons, nullptr);
+    EXPECT_NE(weapons->touchControlPlane, nullptr);
+    for (int i = 0; i < HeroControl::WeaponControl::WEAPON_OBJECT_COUNT; ++i) EXPECT_NE(weapons->weapons[static_cast<size_t>(i)], nullptr) << i;
+    EXPECT_TRUE(b.hero->GetComponent<HeroControl::SwipeControl>()->Enabled());
+    EXPECT_FALSE(b.hero->GetComponent<HeroControl::JoystickControl>()->Enabled());
+
+    weapons->LoadBulletsData();
+    weapons->SetActiveWeapon(WeaponTypesHero::HAND_GUN);
+    b.Frames(20);
+    engine::Input::Of(b.engine)->Script().Tap(b.engine.GetTime().frameCount + 1, 0, b.Screen(Vec3(0, 0, 8)));
+    b.Frames(40);
+    EXPECT_EQ(weapons->Data(WeaponTypesHero::HAND_GUN).COUNT, 5);
+    EXPECT_EQ(enemy.hits, std::vector<BulletTypes>{BulletTypes::HAND_GUN});
+    EXPECT_TRUE(weapons->IsFireAvailable);
+
+    weapons->SetActiveWeapon(WeaponTypesHero::MINE);
+    b.Frames(20);
+    engine::Input::Of(b.engine)->Script().Tap(b.engine.GetTime().frameCount + 1, 0, b.Screen(Vec3(1.5f, 0, 0)));
+    b.Frames(20);
+    EXPECT_EQ(weapons->Data(WeaponTypesHero::MINE).COUNT, 1);
+    EXPECT_EQ(b.engine.FindObjectsOfType<GameWeapons::MineControl>().size(), 1u) << "the hero does not set it off";
+}
+
+TEST(HeroTemplates, KnifeFromTheTemplateCutsAnEnemyInFront) {
+    TemplateBattle b;
+    b.Frames(1);
+    auto* weapons = b.hero->GetComponent<HeroControl::WeaponControl>();
+    weapons->LoadBulletsData();
+    weapons->SetActiveWeapon(WeaponTypesHero::KNIFE);
+    b.Frames(5);
+    Target* enemy = nullptr;
+    {
+        engine::Engine::ConstructionScope scope(b.engine);
+        engine::Object& o = b.engine.CreateObject("Enemy");
+        o.SetTag("Enemy");
+        o.SetLayer(BattleLayers::ENEMY);
+        o.GetTransform().SetPosition(Vec3(0, 0, 1.0f));
+        auto& box = o.AddComponent<engine::BoxCollider>();
+        box.SetSize(Vec3(0.6f, 2, 0.6f));
+        box.SetCenter(Vec3(0, 1.05f, 0));
+        enemy = &o.AddComponent<Target>();
+    }
+    ASSERT_TRUE(weapons->Shot(Vec3(0, 0, 1)));
+    b.Frames(5);
+    EXPECT_EQ(enemy->hits, std::vector<BulletTypes>{BulletTypes::NONE});
+    EXPECT_EQ(b.hero->GetComponent<HeroControl::Hero>()->lifeCount, 3);
+}
+
+TEST(HeroTemplates, MissileRainFromTheTemplateKillsAroundAnObstacleTop) {
+    TemplateBattle b;
+    Target* enemy = nullptr;
+    {
+        engine::Engine::ConstructionScope scope(b.engine);
+        engine::Object& box = b.engine.CreateObject("Crate");
+        box.SetTag("Obstacle");
+        box.SetLayer(BattleLayers::OBSTACLE);
+        box.GetTransform().SetPosition(Vec3(6, 1, 0));
+        box.AddComponent<engine::BoxCollider>().SetSize(Vec3(2, 2, 2));
+        engine::Object& o = b.engine.CreateObject("Enemy");
+        o.SetTag("Enemy");
+        o.SetLayer(BattleLayers::ENEMY);
+        o.GetTransform().SetPosition(Vec3(7.5f, 0, 0));
+        auto& c = o.AddComponent<engine::BoxCollider>();
+        c.SetSize(Vec3(0.6f, 2, 0.6f));
+        c.SetCenter(Vec3(0, 1.05f, 0));
+        enemy = &o.AddComponent<Target>();
+    }
+    b.Frames(1);
+    auto* weapons = b.hero->GetComponent<HeroControl::WeaponControl>();
+    weapons->LoadBulletsData();
+    weapons->Data(WeaponTypesHero::MISSILE_RAIN).MISSILE_COUNT = 3;
+    weapons->SetActiveWeapon(WeaponTypesHero::MISSILE_RAIN);
+    b.Frames(20);
+    // Every rocket falls on the crate's top, and the blast reaches the enemy beside it.
+    ASSERT_TRUE(weapons->Shot(Vec3(6, 2, 0)));
+    b.Frames(60 * 3);
+    EXPECT_EQ(enemy->hits.size(), 3u);
+    EXPECT_EQ(b.hero->GetComponent<HeroControl::Hero>()->lifeCount, 3) << "the hero is out of reach";
+}
