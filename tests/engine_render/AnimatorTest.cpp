@@ -51,7 +51,8 @@ struct AnimatorFixture : ::testing::Test {
         anim = &engine.CreateObject("soldier").AddComponent<Animator>(SoldierController());
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(FRAME);
+        for (int i = 0; i < n; ++i)
+            engine.Tick(FRAME);
     }
 };
 

@@ -142,9 +142,11 @@ TEST_P(CameraFixture, PerspectiveFieldOfViewIsVertical) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFixture,
-                         ::testing::Values(Screen{1920, 1080}, Screen{1080, 1920}, Screen{1280, 720}, Screen{800, 800}),
+                         ::testing::Values(Screen{1920, 1080}, Screen{1080, 1920}, Screen{1280, 720},
+                                           Screen{800, 800}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 TEST(CameraScreen, FollowsTheEngineScreenSize) {

@@ -21,9 +21,9 @@ TEST(PrimitiveMeshes, SizesAndOutwardFacingTriangles) {
         bool flat;  // one-sided shapes: every face looks along the first normal
     };
     const Case cases[] = {
-        {PrimitiveMesh::BOX, {1, 1, 1}, false},      {PrimitiveMesh::SPHERE, {1, 1, 1}, false},
-        {PrimitiveMesh::CAPSULE, {1, 2, 1}, false},  {PrimitiveMesh::CYLINDER, {1, 2, 1}, false},
-        {PrimitiveMesh::PLANE, {10, 0, 10}, true},   {PrimitiveMesh::DISC, {1, 0, 1}, true},
+        {PrimitiveMesh::BOX, {1, 1, 1}, false},     {PrimitiveMesh::SPHERE, {1, 1, 1}, false},
+        {PrimitiveMesh::CAPSULE, {1, 2, 1}, false}, {PrimitiveMesh::CYLINDER, {1, 2, 1}, false},
+        {PrimitiveMesh::PLANE, {10, 0, 10}, true},  {PrimitiveMesh::DISC, {1, 0, 1}, true},
         {PrimitiveMesh::QUAD, {1, 1, 0}, true},
     };
     for (const Case& c : cases) {
@@ -78,7 +78,8 @@ TEST(Materials, SharedUntilARendererAsksForItsOwn) {
     auto& root = engine.CreateObject("enemy");
     auto& body = engine::AddModelPart(root, "Body", PrimitiveMesh::CAPSULE, shared,
                                       {{0, 1, 0}, {0.6f, 0.5f, 0.6f}, engine::QUAT_IDENTITY});
-    auto& head = engine::AddModelPart(root, "Head", PrimitiveMesh::SPHERE, shared, {{0, 1.75f, 0}, Vec3(0.4f)});
+    auto& head =
+        engine::AddModelPart(root, "Head", PrimitiveMesh::SPHERE, shared, {{0, 1.75f, 0}, Vec3(0.4f)});
     auto* bodyRenderer = body.GetComponent<engine::MeshRenderer>();
     auto* headRenderer = head.GetComponent<engine::MeshRenderer>();
     ASSERT_NE(bodyRenderer, nullptr);

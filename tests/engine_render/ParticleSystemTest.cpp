@@ -24,7 +24,8 @@ struct ParticleFixture : ::testing::Test {
         return ps;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(FRAME);
+        for (int i = 0; i < n; ++i)
+            engine.Tick(FRAME);
     }
 };
 
@@ -137,7 +138,9 @@ TEST_F(ParticleFixture, ShapesPlaceAndAimParticles) {
             Vec3 dir = p.velocity;
             EXPECT_NEAR(glm::length(dir), 1.0f, 1e-4f) << c.name;
             switch (c.shape) {
-                case ParticleShape::POINT: EXPECT_EQ(p.position, Vec3(0.0f)) << c.name; break;
+                case ParticleShape::POINT:
+                    EXPECT_EQ(p.position, Vec3(0.0f)) << c.name;
+                    break;
                 case ParticleShape::SPHERE:
                     EXPECT_LE(glm::length(p.position), 2.0f + 1e-4f) << c.name;
                     EXPECT_GT(glm::dot(dir, p.position), -1e-4f) << c.name;
@@ -182,7 +185,8 @@ TEST_F(ParticleFixture, GravityDampingAndSimulationSpace) {
     smoke.startSpeed = 4.0f;
     smoke.damping = 1.0f;
     smoke.Emit(1);
-    for (int i = 0; i < 30; ++i) smoke.Simulate(FRAME);
+    for (int i = 0; i < 30; ++i)
+        smoke.Simulate(FRAME);
     float speed = glm::length(smoke.Particles()[0].velocity);
     EXPECT_LT(speed, 2.5f);
     EXPECT_GT(speed, 1.5f);
@@ -229,7 +233,8 @@ TEST(ParticleRandom, TheSameSeedGivesTheSameParticles) {
         ps.SetRandomSeed(seed);
         ps.Emit(10);
         std::vector<Vec3> out;
-        for (const auto& p : ps.Particles()) out.push_back(p.position);
+        for (const auto& p : ps.Particles())
+            out.push_back(p.position);
         return out;
     };
     EXPECT_EQ(positions(7), positions(7));

@@ -22,23 +22,32 @@ const AnimatorControllerRef& EmptyController() {
 
 const char* TypeName(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::FLOAT: return "float";
-        case AnimatorParameterType::INT: return "int";
-        case AnimatorParameterType::BOOL: return "bool";
-        case AnimatorParameterType::TRIGGER: return "trigger";
+        case AnimatorParameterType::FLOAT:
+            return "float";
+        case AnimatorParameterType::INT:
+            return "int";
+        case AnimatorParameterType::BOOL:
+            return "bool";
+        case AnimatorParameterType::TRIGGER:
+            return "trigger";
     }
     return "?";
 }
 }  // namespace
 
-Animator::Animator() { SetController(nullptr); }
+Animator::Animator() {
+    SetController(nullptr);
+}
 
-Animator::Animator(AnimatorControllerRef controller) { SetController(std::move(controller)); }
+Animator::Animator(AnimatorControllerRef controller) {
+    SetController(std::move(controller));
+}
 
 void Animator::SetController(AnimatorControllerRef controller) {
     controller_ = controller && !controller->layers.empty() ? std::move(controller) : EmptyController();
     params_.clear();
-    for (const auto& p : controller_->parameters) params_[p.name] = Param{p.type, p.defaultValue, -1.0};
+    for (const auto& p : controller_->parameters)
+        params_[p.name] = Param{p.type, p.defaultValue, -1.0};
     layers_.clear();
     for (size_t i = 0; i < controller_->layers.size(); ++i) {
         const AnimatorLayer& def = controller_->layers[i];
@@ -59,8 +68,8 @@ void Animator::SetValue(std::string_view name, AnimatorParameterType type, float
     }
     Param& p = it->second;
     if (p.type != type) {
-        Log::Warning("Animator: parameter \"" + std::string(name) + "\" is a " + TypeName(p.type) + ", not a " +
-                     TypeName(type));
+        Log::Warning("Animator: parameter \"" + std::string(name) + "\" is a " + TypeName(p.type) +
+                     ", not a " + TypeName(type));
         return;
     }
     if (p.value != value) {
@@ -77,20 +86,35 @@ float Animator::Value(std::string_view name) const {
 void Animator::SetBool(std::string_view name, bool value) {
     SetValue(name, AnimatorParameterType::BOOL, value ? 1.0f : 0.0f);
 }
-bool Animator::GetBool(std::string_view name) const { return Value(name) != 0.0f; }
-void Animator::SetFloat(std::string_view name, float value) { SetValue(name, AnimatorParameterType::FLOAT, value); }
-float Animator::GetFloat(std::string_view name) const { return Value(name); }
+bool Animator::GetBool(std::string_view name) const {
+    return Value(name) != 0.0f;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    SetValue(name, AnimatorParameterType::FLOAT, value);
+}
+float Animator::GetFloat(std::string_view name) const {
+    return Value(name);
+}
 void Animator::SetInteger(std::string_view name, int value) {
     SetValue(name, AnimatorParameterType::INT, static_cast<float>(value));
 }
-int Animator::GetInteger(std::string_view name) const { return static_cast<int>(std::lround(Value(name))); }
-void Animator::SetTrigger(std::string_view name) { SetValue(name, AnimatorParameterType::TRIGGER, 1.0f); }
-void Animator::ResetTrigger(std::string_view name) { SetValue(name, AnimatorParameterType::TRIGGER, 0.0f); }
+int Animator::GetInteger(std::string_view name) const {
+    return static_cast<int>(std::lround(Value(name)));
+}
+void Animator::SetTrigger(std::string_view name) {
+    SetValue(name, AnimatorParameterType::TRIGGER, 1.0f);
+}
+void Animator::ResetTrigger(std::string_view name) {
+    SetValue(name, AnimatorParameterType::TRIGGER, 0.0f);
+}
 bool Animator::IsTriggerSet(std::string_view name) const {
     auto it = params_.find(name);
-    return it != params_.end() && it->second.type == AnimatorParameterType::TRIGGER && it->second.value != 0.0f;
+    return it != params_.end() && it->second.type == AnimatorParameterType::TRIGGER &&
+           it->second.value != 0.0f;
 }
-bool Animator::HasParameter(std::string_view name) const { return params_.count(name) != 0; }
+bool Animator::HasParameter(std::string_view name) const {
+    return params_.count(name) != 0;
+}
 
 double Animator::ParameterChangedAt(std::string_view name) const {
     auto it = params_.find(name);
@@ -172,7 +196,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
-std::string Animator::CurrentStateName(int layer) const { return GetCurrentAnimatorStateInfo(layer).name; }
+std::string Animator::CurrentStateName(int layer) const {
+    return GetCurrentAnimatorStateInfo(layer).name;
+}
 
 float Animator::CurrentNormalizedTime(int layer) const {
     const AnimatorLayer* def = LayerDef(layer);
@@ -204,7 +230,8 @@ void Animator::Advance(float seconds) {
     }
     // Listeners may play states or set parameters; they run once the layers are consistent.
     if (onEvent) {
-        for (const std::string& e : events) onEvent(e);
+        for (const std::string& e : events)
+            onEvent(e);
     }
 }
 
@@ -217,7 +244,8 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
     for (const AnimatorEvent& e : state.events) {
         if (state.loop) {
             // One call per loop passed.
-            for (double k = std::floor(from - e.normalizedTime); k <= std::floor(to - e.normalizedTime); k += 1.0) {
+            for (double k = std::floor(from - e.normalizedTime); k <= std::floor(to - e.normalizedTime);
+                 k += 1.0) {
                 if (passed(k + e.normalizedTime)) out.push_back(e.name);
             }
         } else if (passed(e.normalizedTime)) {
@@ -229,12 +257,18 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
 bool Animator::ConditionHolds(const AnimatorCondition& c) const {
     float v = Value(c.parameter);
     switch (c.mode) {
-        case AnimatorConditionMode::IF: return v != 0.0f;
-        case AnimatorConditionMode::IF_NOT: return v == 0.0f;
-        case AnimatorConditionMode::GREATER: return v > c.threshold;
-        case AnimatorConditionMode::LESS: return v < c.threshold;
-        case AnimatorConditionMode::EQUALS: return v == c.threshold;
-        case AnimatorConditionMode::NOT_EQUAL: return v != c.threshold;
+        case AnimatorConditionMode::IF:
+            return v != 0.0f;
+        case AnimatorConditionMode::IF_NOT:
+            return v == 0.0f;
+        case AnimatorConditionMode::GREATER:
+            return v > c.threshold;
+        case AnimatorConditionMode::LESS:
+            return v < c.threshold;
+        case AnimatorConditionMode::EQUALS:
+            return v == c.threshold;
+        case AnimatorConditionMode::NOT_EQUAL:
+            return v != c.threshold;
     }
     return false;
 }
@@ -257,7 +291,8 @@ bool Animator::TryTransitions(int layer) {
                 const AnimatorState& s = def->states[static_cast<size_t>(rt.state)];
                 float nt = rt.normalizedTime;
                 // A looping state offers its exit time once in every loop.
-                bool reached = s.loop && t.exitTime < 1.0f ? nt - std::floor(nt) >= t.exitTime : nt >= t.exitTime;
+                bool reached =
+                    s.loop && t.exitTime < 1.0f ? nt - std::floor(nt) >= t.exitTime : nt >= t.exitTime;
                 if (!reached) continue;
             }
             bool ok = std::all_of(t.conditions.begin(), t.conditions.end(),

@@ -19,7 +19,9 @@ AnimatorTransition& AnimatorLayer::AddTransition(std::string fromState, std::str
     return transitions.back();
 }
 
-AnimatorTransition& AnimatorLayer::AddAnyStateTransition(std::string toState) { return AddTransition("", std::move(toState)); }
+AnimatorTransition& AnimatorLayer::AddAnyStateTransition(std::string toState) {
+    return AddTransition("", std::move(toState));
+}
 
 int AnimatorLayer::FindState(std::string_view stateName) const {
     for (size_t i = 0; i < states.size(); ++i) {

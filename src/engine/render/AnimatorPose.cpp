@@ -18,10 +18,14 @@ constexpr float LUNGE_DEGREES = 10.0f;
 constexpr float THROW_DEGREES = 20.0f;
 constexpr float DEATH_SECONDS = 0.5f;
 
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 }  // namespace
 
-Mat4 AnimatorPose::LocalMatrix() const { return glm::translate(Mat4(1.0f), offset) * glm::mat4_cast(rotation); }
+Mat4 AnimatorPose::LocalMatrix() const {
+    return glm::translate(Mat4(1.0f), offset) * glm::mat4_cast(rotation);
+}
 
 bool AnimatorPose::IsIdentity() const {
     return glm::length2(offset) < 1e-12f && std::abs(std::abs(rotation.w) - 1.0f) < 1e-7f;

@@ -7,7 +7,8 @@ namespace engine {
 class Billboard : public SpriteRenderer {
 public:
     Billboard() { faceCamera = true; }
-    explicit Billboard(std::string spriteId, const Color& colour = Color(1.0f), const Vec2& worldSize = Vec2(1.0f))
+    explicit Billboard(std::string spriteId, const Color& colour = Color(1.0f),
+                       const Vec2& worldSize = Vec2(1.0f))
         : SpriteRenderer(std::move(spriteId), colour, worldSize) {
         faceCamera = true;
     }

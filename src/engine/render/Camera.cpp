@@ -13,8 +13,12 @@ namespace {
 constexpr float MIN_DEPTH = 1e-6f;
 }
 
-int Camera::PixelWidth() const { return GetEngine().ScreenWidth(); }
-int Camera::PixelHeight() const { return GetEngine().ScreenHeight(); }
+int Camera::PixelWidth() const {
+    return GetEngine().ScreenWidth();
+}
+int Camera::PixelHeight() const {
+    return GetEngine().ScreenHeight();
+}
 
 float Camera::Aspect() const {
     return static_cast<float>(PixelWidth()) / static_cast<float>(std::max(1, PixelHeight()));
@@ -88,8 +92,8 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vec3& screen) const {
-    return ViewportPointToRay(Vec2(screen.x / static_cast<float>(PixelWidth()),
-                                   screen.y / static_cast<float>(PixelHeight())));
+    return ViewportPointToRay(
+        Vec2(screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight())));
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
@@ -117,7 +121,8 @@ std::vector<Camera*> Camera::AllInDrawOrder(const Engine& engine) {
     for (Camera* c : engine.FindObjectsOfType<Camera>()) {
         if (c->Enabled()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Gradient::Gradient(std::initializer_list<Key> keys) { SetKeys(std::vector<Key>(keys)); }
+Gradient::Gradient(std::initializer_list<Key> keys) {
+    SetKeys(std::vector<Key>(keys));
+}
 
 void Gradient::SetKeys(std::vector<Key> keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });

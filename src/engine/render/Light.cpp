@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Vec3 Light::Direction() const { return GetTransform().Forward(); }
+Vec3 Light::Direction() const {
+    return GetTransform().Forward();
+}
 
 }  // namespace engine

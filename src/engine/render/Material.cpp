@@ -3,10 +3,18 @@
 namespace engine {
 
 namespace {
-bool IsColorName(std::string_view p) { return p == "_Color" || p == "_BaseColor"; }
-bool IsEmissionName(std::string_view p) { return p == "_EmissionColor"; }
-bool IsCutoffName(std::string_view p) { return p == "_Cutoff"; }
-bool IsMainTextureName(std::string_view p) { return p == "_MainTex" || p == "_BaseMap"; }
+bool IsColorName(std::string_view p) {
+    return p == "_Color" || p == "_BaseColor";
+}
+bool IsEmissionName(std::string_view p) {
+    return p == "_EmissionColor";
+}
+bool IsCutoffName(std::string_view p) {
+    return p == "_Cutoff";
+}
+bool IsMainTextureName(std::string_view p) {
+    return p == "_MainTex" || p == "_BaseMap";
+}
 }  // namespace
 
 void Material::SetColor(std::string_view property, const Color& value) {

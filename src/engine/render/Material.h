@@ -18,7 +18,8 @@ using MaterialRef = std::shared_ptr<Material>;
 class Material {
 public:
     Material() = default;
-    explicit Material(const Color& colour, std::string name = "Material") : name(std::move(name)), color(colour) {}
+    explicit Material(const Color& colour, std::string name = "Material")
+        : name(std::move(name)), color(colour) {}
 
     static MaterialRef Create(const Color& colour, std::string name = "Material") {
         return std::make_shared<Material>(colour, std::move(name));

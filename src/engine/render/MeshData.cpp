@@ -7,8 +7,12 @@ namespace engine {
 
 namespace {
 
-constexpr int ROUND_SEGMENTS = 24;
-constexpr int SPHERE_RINGS = 14;
+// Low-poly on purpose: a software rasterizer pays for every triangle. Counts stay
+// multiples of four so that round shapes reach their full size on both axes.
+constexpr int ROUND_SEGMENTS = 12;
+// Flat discs are cheap fans and read as circles only with more sides.
+constexpr int DISC_SEGMENTS = 32;
+constexpr int SPHERE_RINGS = 8;
 
 class Builder {
 public:
@@ -52,8 +56,8 @@ private:
 
 void BuildBox(Builder& b) {
     // One face per axis direction, each with its own vertices for flat normals.
-    const std::array<Vec3, 6> normals{Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0),
-                                      Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)};
+    const std::array<Vec3, 6> normals{Vec3(1, 0, 0),  Vec3(-1, 0, 0), Vec3(0, 1, 0),
+                                      Vec3(0, -1, 0), Vec3(0, 0, 1),  Vec3(0, 0, -1)};
     for (const Vec3& n : normals) {
         Vec3 u = std::abs(n.y) > 0.5f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
         Vec3 v = glm::cross(n, u);
@@ -89,7 +93,8 @@ void BuildRevolved(Builder& b, const std::vector<ProfilePoint>& profile) {
         }
     }
     for (int r = 0; r + 1 < rings; ++r) {
-        if (profile[static_cast<size_t>(r)].radius <= 0.0f && profile[static_cast<size_t>(r + 1)].radius <= 0.0f) {
+        if (profile[static_cast<size_t>(r)].radius <= 0.0f &&
+            profile[static_cast<size_t>(r + 1)].radius <= 0.0f) {
             continue;
         }
         for (int s = 0; s < ROUND_SEGMENTS; ++s) {
@@ -106,17 +111,17 @@ void BuildRevolved(Builder& b, const std::vector<ProfilePoint>& profile) {
     }
 }
 
-void BuildCap(Builder& b, float y, float radius, float facing) {
+void BuildCap(Builder& b, float y, float radius, float facing, int segments = ROUND_SEGMENTS) {
     Vec3 n(0, facing, 0);
     uint32_t centre = b.Vertex({0, y, 0}, n, {0.5f, 0.5f});
     uint32_t start = 0;
-    for (int s = 0; s <= ROUND_SEGMENTS; ++s) {
-        float a = 2.0f * PI * static_cast<float>(s) / ROUND_SEGMENTS;
+    for (int s = 0; s <= segments; ++s) {
+        float a = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
         uint32_t idx = b.Vertex({std::cos(a) * radius, y, std::sin(a) * radius}, n,
                                 {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
         if (s == 0) start = idx;
     }
-    for (int s = 0; s < ROUND_SEGMENTS; ++s) {
+    for (int s = 0; s < segments; ++s) {
         b.Triangle(centre, start + static_cast<uint32_t>(s), start + static_cast<uint32_t>(s) + 1);
     }
 }
@@ -181,14 +186,29 @@ MeshData Build(PrimitiveMesh kind) {
     MeshData mesh;
     Builder b(mesh);
     switch (kind) {
-        case PrimitiveMesh::NONE: break;
-        case PrimitiveMesh::BOX: BuildBox(b); break;
-        case PrimitiveMesh::SPHERE: BuildSphere(b); break;
-        case PrimitiveMesh::CAPSULE: BuildCapsule(b); break;
-        case PrimitiveMesh::CYLINDER: BuildCylinder(b); break;
-        case PrimitiveMesh::PLANE: BuildPlane(b); break;
-        case PrimitiveMesh::DISC: BuildCap(b, 0.0f, 0.5f, 1.0f); break;
-        case PrimitiveMesh::QUAD: BuildQuad(b); break;
+        case PrimitiveMesh::NONE:
+            break;
+        case PrimitiveMesh::BOX:
+            BuildBox(b);
+            break;
+        case PrimitiveMesh::SPHERE:
+            BuildSphere(b);
+            break;
+        case PrimitiveMesh::CAPSULE:
+            BuildCapsule(b);
+            break;
+        case PrimitiveMesh::CYLINDER:
+            BuildCylinder(b);
+            break;
+        case PrimitiveMesh::PLANE:
+            BuildPlane(b);
+            break;
+        case PrimitiveMesh::DISC:
+            BuildCap(b, 0.0f, 0.5f, 1.0f, DISC_SEGMENTS);
+            break;
+        case PrimitiveMesh::QUAD:
+            BuildQuad(b);
+            break;
     }
     b.Finish();
     return mesh;
@@ -198,14 +218,22 @@ MeshData Build(PrimitiveMesh kind) {
 
 std::string_view PrimitiveMeshName(PrimitiveMesh mesh) {
     switch (mesh) {
-        case PrimitiveMesh::NONE: return "NONE";
-        case PrimitiveMesh::BOX: return "BOX";
-        case PrimitiveMesh::SPHERE: return "SPHERE";
-        case PrimitiveMesh::CAPSULE: return "CAPSULE";
-        case PrimitiveMesh::CYLINDER: return "CYLINDER";
-        case PrimitiveMesh::PLANE: return "PLANE";
-        case PrimitiveMesh::DISC: return "DISC";
-        case PrimitiveMesh::QUAD: return "QUAD";
+        case PrimitiveMesh::NONE:
+            return "NONE";
+        case PrimitiveMesh::BOX:
+            return "BOX";
+        case PrimitiveMesh::SPHERE:
+            return "SPHERE";
+        case PrimitiveMesh::CAPSULE:
+            return "CAPSULE";
+        case PrimitiveMesh::CYLINDER:
+            return "CYLINDER";
+        case PrimitiveMesh::PLANE:
+            return "PLANE";
+        case PrimitiveMesh::DISC:
+            return "DISC";
+        case PrimitiveMesh::QUAD:
+            return "QUAD";
     }
     return "NONE";
 }
@@ -213,7 +241,8 @@ std::string_view PrimitiveMeshName(PrimitiveMesh mesh) {
 const MeshData& MeshData::Primitive(PrimitiveMesh mesh) {
     static const std::array<MeshData, 8> meshes = [] {
         std::array<MeshData, 8> all;
-        for (int i = 0; i < 8; ++i) all[static_cast<size_t>(i)] = Build(static_cast<PrimitiveMesh>(i));
+        for (int i = 0; i < 8; ++i)
+            all[static_cast<size_t>(i)] = Build(static_cast<PrimitiveMesh>(i));
         return all;
     }();
     return meshes[static_cast<size_t>(mesh)];

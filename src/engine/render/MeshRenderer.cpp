@@ -20,7 +20,8 @@ void MeshRenderer::WorldBounds(Vec3& outMin, Vec3& outMax) const {
     Vec3 worldCentre = Vec3(m * Vec4(centre, 1.0f));
     // Extent of a transformed box: sum of the absolute axis contributions.
     Vec3 extent(0.0f);
-    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(m[axis])) * half[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        extent += glm::abs(Vec3(m[axis])) * half[axis];
     outMin = worldCentre - extent;
     outMax = worldCentre + extent;
 }

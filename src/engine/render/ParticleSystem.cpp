@@ -49,7 +49,8 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::Update() {
@@ -69,7 +70,8 @@ void ParticleSystem::Simulate(float seconds) {
         remaining -= used;
     }
     float cycle = std::max(duration, MIN_DURATION);
-    for (int guard = 0; emitting_ && delayLeft_ <= 0.0f && remaining > 0.0f && guard < MAX_CYCLES_PER_STEP; ++guard) {
+    for (int guard = 0; emitting_ && delayLeft_ <= 0.0f && remaining > 0.0f && guard < MAX_CYCLES_PER_STEP;
+         ++guard) {
         float end = time_ + remaining;
         if (end < cycle) {
             EmitInterval(time_, end, remaining);
@@ -151,7 +153,8 @@ void ParticleSystem::SampleShape(Vec3& position, Vec3& direction) {
             break;
         }
         case ParticleShape::BOX:
-            position = Vec3(rng_.Range(-0.5f, 0.5f), rng_.Range(-0.5f, 0.5f), rng_.Range(-0.5f, 0.5f)) * boxSize;
+            position =
+                Vec3(rng_.Range(-0.5f, 0.5f), rng_.Range(-0.5f, 0.5f), rng_.Range(-0.5f, 0.5f)) * boxSize;
             direction = VEC3_FORWARD;
             break;
         case ParticleShape::CIRCLE: {

@@ -12,7 +12,8 @@ namespace engine {
 class SpriteRenderer : public Component {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string spriteId, const Color& colour = Color(1.0f), const Vec2& worldSize = Vec2(1.0f))
+    explicit SpriteRenderer(std::string spriteId, const Color& colour = Color(1.0f),
+                            const Vec2& worldSize = Vec2(1.0f))
         : sprite(std::move(spriteId)), color(colour), size(worldSize) {}
 
     // Image from the texture library; empty fills the rectangle with the colour.

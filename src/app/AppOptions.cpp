@@ -1,0 +1,114 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace karvelon {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--screen") {
+            if (!value(v)) return false;
+            if (!ParseScreen(v, options.screenWidth, options.screenHeight)) {
+                error = "--screen wants WIDTHxHEIGHT in pixels, as 1280x720, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+            options.dataDir = v;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, options.seed)) {
+                error = "--seed wants a whole number from 0 up, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--battle") {
+            if (!value(v)) return false;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--battle wants a country number (100 = the first battle), not '" + v + "'";
+                return false;
+            }
+            options.battle = n;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, options.frames) || options.frames <= 0) {
+                error = "--frames wants a number of frames above 0, not '" + v + "'";
+                return false;
+            }
+            options.framesGiven = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            options.screenshot = v;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string AppUsage() {
+    return "Usage: karvelon [options]\n"
+           "KARVELON, a war shooter for touch screens; the mouse and keys play it on a desktop.\n"
+           "\n"
+           "Options:\n"
+           "  --screen WxH       window size in pixels (default 1280x720)\n"
+           "  --data-dir DIR     folder of the player's data (default: $KARVELON_DATA_DIR, else\n"
+           "                     $XDG_DATA_HOME/karvelon, else ~/.local/share/karvelon)\n"
+           "  --seed N           seed of the game's random numbers (default 1)\n"
+           "  --battle N         straight into the battle for country N (100 = the first battle)\n"
+           "  --headless         no window and no sound device: fixed 1/60 s frames\n"
+           "  --frames N         stop after N frames\n"
+           "  --screenshot FILE  write a PNG of the last frame, then exit (60 frames unless --frames;\n"
+           "                     draws offscreen, so it needs no display)\n"
+           "  --help             show this text\n"
+           "  --version          show the version\n"
+           "\n"
+           "Playing on a desktop: the left mouse button is a finger; W A S D or the arrow keys steer\n"
+           "like a thumb on the screen; Escape goes back or pauses.\n"
+           "Without a display (DISPLAY / WAYLAND_DISPLAY) the game needs --headless or --screenshot.\n";
+}
+
+}  // namespace karvelon

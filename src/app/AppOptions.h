@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace karvelon {
+
+struct AppOptions {
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    std::string dataDir;
+    uint64_t seed = 1;
+    std::optional<int> battle;
+    bool headless = false;
+    // 0: until the player quits.
+    int frames = 0;
+    bool framesGiven = false;
+    std::string screenshot;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv[1..]; false with a one-line reason in `error`.
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, std::string& error);
+std::string AppUsage();
+
+}  // namespace karvelon

@@ -1,0 +1,118 @@
+// karvelon: the game.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/TitleScene.h"
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "data/HeroDataControl.h"
+#include "data/PrepareData.h"
+#include "foundation/GameConstants.h"
+#include "scenes/BattleScene.h"
+
+#ifndef KARVELON_VERSION
+#define KARVELON_VERSION "0.0.0"
+#endif
+
+namespace {
+
+constexpr int EXIT_BAD_USE = 2;
+constexpr int SCREENSHOT_FRAMES = 60;
+
+int Fail(const std::string& reason, int status) {
+    std::cerr << "karvelon: " << reason << "\n";
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    karvelon::AppOptions options;
+    std::string error;
+    if (!karvelon::ParseAppOptions(args, options, error)) {
+        std::cerr << "karvelon: " << error << "\nTry 'karvelon --help'.\n";
+        return EXIT_BAD_USE;
+    }
+    if (options.help) {
+        std::cout << karvelon::AppUsage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "karvelon " << KARVELON_VERSION << "\n";
+        return 0;
+    }
+    bool screenshot = !options.screenshot.empty();
+    if (!options.headless && !screenshot && !engine::SdlBackend::DisplayAvailable()) {
+        return Fail(
+            "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+            "use --headless, or --screenshot FILE to draw offscreen",
+            EXIT_BAD_USE);
+    }
+    if (options.battle && (*options.battle < 0 || *options.battle > Constants::GameConstants::TOTAL_TARGET_COUNTRY)) {
+        return Fail("--battle takes a country from 0 to 100 (100 = the first battle), got " +
+                        std::to_string(*options.battle),
+                    EXIT_BAD_USE);
+    }
+
+    // Every part of the game that stores data finds the folder through this variable.
+    if (!options.dataDir.empty()) {
+        std::filesystem::path dir = engine::DataFolder::Resolve(options.dataDir);
+        setenv(engine::DataFolder::ENV_VARIABLE, dir.string().c_str(), 1);
+        engine::WriteResult made = engine::DataFolder(dir).Ensure();
+        if (!made.Ok()) engine::Log::Warning("Data folder " + dir.string() + " is not usable: " + made.error);
+    }
+
+    engine::Engine engine(engine::EngineConfig{options.seed, options.screenWidth, options.screenHeight});
+    engine::BackendConfig config;
+    config.width = options.screenWidth;
+    config.height = options.screenHeight;
+    std::unique_ptr<engine::Backend> backend;
+    if (screenshot) {
+        // A picture is the same on every machine: fixed frames, drawn offscreen, no sound.
+        if (std::getenv("SDL_AUDIODRIVER") == nullptr) setenv("SDL_AUDIODRIVER", "dummy", 1);
+        config.offscreen = true;
+        config.fixedFrameSeconds = 1.0f / 60.0f;
+        backend = std::make_unique<engine::SdlBackend>();
+    } else if (options.headless) {
+        config.fixedFrameSeconds = 1.0f / 60.0f;
+        backend = std::make_unique<engine::HeadlessBackend>();
+    } else {
+        backend = std::make_unique<engine::SdlBackend>();
+    }
+    if (!backend->Start(engine, config, error)) return Fail(error, 1);
+
+    // The data owners are ready before the first scene decides anything; a broken
+    // balance document stops the game here with the member, entry and field named.
+    GameData::DataSetup setup;
+    if (!options.dataDir.empty()) setup.dataDir = engine::DataFolder::Resolve(options.dataDir);
+    GameData::PrepareResult prepared = GameData::PrepareData(engine, setup);
+    if (!prepared.Ok()) return Fail(prepared.error, EXIT_BAD_USE);
+
+    karvelon::RegisterTitleScene(engine);
+    Scenes::RegisterBattleScene(engine);
+    if (options.battle) {
+        GameData::HeroDataControl::Instance().SetSelectedCountryIndex(*options.battle);
+        engine.LoadScene(Constants::SceneIndex::GAME);
+    } else {
+        engine.LoadScene(karvelon::TITLE_SCENE_INDEX);
+    }
+
+    int frames = options.framesGiven ? options.frames : (screenshot ? SCREENSHOT_FRAMES : 0);
+    backend->Run(frames);
+
+    if (screenshot) {
+        if (!backend->Screenshot(options.screenshot, error)) return Fail(error, 1);
+        std::cout << "Screenshot written to " << options.screenshot << "\n";
+    }
+    return 0;
+}

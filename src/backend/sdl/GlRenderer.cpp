@@ -1,0 +1,555 @@
+#include "backend/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <tuple>
+
+#include "backend/sdl/GlShaders.h"
+#include "backend/sdl/UiPainter.h"
+#include "backend/sdl/WorldQuads.h"
+#include "engine/core/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorPose.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureLibrary.h"
+
+namespace engine {
+
+namespace {
+
+const Material& DefaultMaterial() {
+    static const Material material;
+    return material;
+}
+
+// The six planes of a view-projection, pointing inwards.
+struct Frustum {
+    Vec4 planes[6];
+
+    static Frustum From(const Mat4& m) {
+        auto row = [&m](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        Frustum f;
+        f.planes[0] = row(3) + row(0);
+        f.planes[1] = row(3) - row(0);
+        f.planes[2] = row(3) + row(1);
+        f.planes[3] = row(3) - row(1);
+        f.planes[4] = row(3) + row(2);
+        f.planes[5] = row(3) - row(2);
+        for (Vec4& p : f.planes)
+            p /= std::max(glm::length(Vec3(p)), 1e-12f);
+        return f;
+    }
+    bool Visible(const Vec3& centre, float radius) const {
+        for (const Vec4& p : planes) {
+            if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+        }
+        return true;
+    }
+};
+
+struct Box2 {
+    Vec2 min{1e30f};
+    Vec2 max{-1e30f};
+    void Add(const Vec2& p, float r) {
+        min = glm::min(min, p - Vec2(r));
+        max = glm::max(max, p + Vec2(r));
+    }
+    bool Empty() const { return min.x >= max.x || min.y >= max.y; }
+};
+
+}  // namespace
+
+GlRenderer::GlRenderer(Engine& engine, FontLibrary& fonts)
+    : engine_(engine), fonts_(fonts), textures_(fonts) {}
+
+GlRenderer::~GlRenderer() {
+    if (flatSampler_ != 0) glDeleteSamplers(1, &flatSampler_);
+    if (shadowFbo_ != 0) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_ != 0) glDeleteTextures(1, &shadowTexture_);
+}
+
+bool GlRenderer::Create(std::string& error) {
+    meshes_.Create();
+    textures_.Create();
+    std::string why;
+    if (MeshVariant(0) == nullptr) {
+        error = "shader build failed";
+        return false;
+    }
+    if (!shadowProgram_.Build(shaders::SHADOW_VS, shaders::SHADOW_FS, why) ||
+        !quadProgram_.Build(shaders::QUAD_VS, shaders::QUAD_FS, why) ||
+        !uiProgram_.Build(shaders::UI_VS, shaders::UI_FS, why)) {
+        error = "shader build failed: " + why;
+        return false;
+    }
+    worldQuads_ = std::make_unique<WorldQuads>(engine_, textures_, fonts_);
+    worldQuads_->Create();
+    uiPainter_ = std::make_unique<UiPainter>(engine_, textures_);
+    uiPainter_->Create();
+    // Quads and the interface sample without mipmaps: one level is a quarter of the
+    // work of blending two on a software rasterizer, and they are drawn near full size.
+    glGenSamplers(1, &flatSampler_);
+    glSamplerParameteri(flatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(flatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(flatSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(flatSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LEQUAL);
+    created_ = true;
+    return true;
+}
+
+void GlRenderer::SetFramebufferSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+// ---------------------------------------------------------------- frame
+
+void GlRenderer::RenderFrame() {
+    if (!created_) return;
+    stats_ = {};
+    library_ = TextureLibrary::Of(engine_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    std::vector<Camera*> cameras = Camera::AllInDrawOrder(engine_);
+    // A first camera that clears the screen itself saves clearing it twice.
+    if (cameras.empty() || cameras.front()->clearFlags != CameraClearFlags::SOLID_COLOR) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    CollectMeshes();
+    FindLights();
+    for (Camera* camera : cameras) {
+        DrawCamera(*camera);
+        ++stats_.cameras;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBindSampler(0, flatSampler_);
+    uiPainter_->Draw(uiProgram_, width_, height_, stats_);
+    glBindSampler(0, 0);
+    glDisable(GL_BLEND);
+    textures_.EndFrame();
+}
+
+Mat4 GlRenderer::PoseCorrection(const Animator& animator) {
+    auto it = poses_.find(&animator);
+    if (it != poses_.end()) return it->second;
+    AnimatorPose pose = AnimatorPose::Of(animator);
+    Mat4 correction(1.0f);
+    if (!pose.IsIdentity()) {
+        // Pose in the animated object's own space, applied to everything under it.
+        Mat4 world = animator.GetTransform().LocalToWorldMatrix();
+        correction = world * pose.LocalMatrix() * glm::inverse(world);
+    }
+    poses_.emplace(&animator, correction);
+    return correction;
+}
+
+void GlRenderer::CollectMeshes() {
+    items_.clear();
+    poses_.clear();
+    for (MeshRenderer* r : engine_.FindObjectsOfType<MeshRenderer>()) {
+        if (!r->Enabled() || r->mesh == PrimitiveMesh::NONE) continue;
+        const Material& m = r->SharedMaterial() ? *r->SharedMaterial() : DefaultMaterial();
+        Object& o = r->GetGameObject();
+        Mat4 model = o.GetTransform().LocalToWorldMatrix();
+        if (Animator* a = o.GetComponentInParent<Animator>(); a != nullptr && a->Enabled()) {
+            model = PoseCorrection(*a) * model;
+        }
+        MeshItem it;
+        it.mesh = r->mesh;
+        it.material = &m;
+        it.data.model = model;
+        glm::mat3 linear(model);
+        it.data.normal = std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : linear;
+        it.data.color = m.color;
+        it.data.emission = m.emissionColor;
+        it.data.params = Vec4(m.unlit ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f, m.alphaCutoff, 0.0f);
+        it.data.uvTransform = Vec4(m.textureScale, m.textureOffset);
+        const MeshData& md = MeshData::Primitive(r->mesh);
+        Vec3 half = (md.boundsMax - md.boundsMin) * 0.5f;
+        it.centre = Vec3(model * Vec4((md.boundsMin + md.boundsMax) * 0.5f, 1.0f));
+        Vec3 axisScale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2])));
+        it.radius = glm::length(half * axisScale);
+        it.layerBit = 1u << (static_cast<unsigned>(o.Layer()) & 31u);
+        it.sortingOrder = r->sortingOrder;
+        it.transparent = m.transparent || m.additive;
+        it.additive = m.additive;
+        it.doubleSided = m.doubleSided;
+        it.castShadows = r->castShadows && !it.transparent;
+        items_.push_back(it);
+    }
+}
+
+void GlRenderer::FindLights() {
+    sun_ = {};
+    pointLights_.clear();
+    const Light* best = nullptr;
+    for (Light* l : engine_.FindObjectsOfType<Light>()) {
+        if (!l->Enabled() || l->intensity <= 0.0f) continue;
+        if (l->type == LightType::DIRECTIONAL) {
+            if (best == nullptr || l->intensity > best->intensity) best = l;
+        } else {
+            pointLights_.push_back(l);
+        }
+    }
+    if (best != nullptr) {
+        sun_.present = true;
+        sun_.direction = best->Direction();
+        sun_.rotation = best->GetTransform().Rotation();
+        sun_.color = Vec3(best->color) * best->intensity;
+        sun_.shadowStrength = Clamp01(best->shadowStrength);
+    }
+}
+
+int GlRenderer::ShadowMapSize(float extent) const {
+    // Enough texels for crisp soldiers, no more: filling and clearing the map is paid
+    // per texel. High quality aims at 3 cm per texel, lower ones at 6 cm.
+    bool high = engine_.GetApplication().qualityLevel >= 2;
+    float wanted = extent / (high ? 0.03f : 0.06f);
+    int size = 256;
+    while (size < (high ? 2048 : 1024) && static_cast<float>(size) < wanted)
+        size *= 2;
+    return size;
+}
+
+// ---------------------------------------------------------------- one camera
+
+void GlRenderer::DrawCamera(Camera& camera) {
+    Mat4 lightViewProjection(1.0f);
+    float texelWorld = 0.0f;
+    bool shadows = sun_.present && sun_.shadowStrength > 0.0f &&
+                   RenderShadowMap(camera, lightViewProjection, texelWorld);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == CameraClearFlags::SOLID_COLOR) {
+        const Color& bg = camera.backgroundColor;
+        glClearColor(bg.x, bg.y, bg.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::DEPTH_ONLY) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    Mat4 viewProjection = camera.ViewProjectionMatrix();
+    Frustum frustum = Frustum::From(viewProjection);
+    Vec3 eye = camera.GetTransform().Position();
+    std::vector<const MeshItem*> opaque;
+    std::vector<const MeshItem*> transparent;
+    for (const MeshItem& it : items_) {
+        if ((camera.cullingMask & it.layerBit) == 0 || !frustum.Visible(it.centre, it.radius)) continue;
+        (it.transparent ? transparent : opaque).push_back(&it);
+    }
+
+    pass_.viewProjection = viewProjection;
+    PreparePass(camera, lightViewProjection, texelWorld, shadows);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    DrawMeshList(opaque, false);
+
+    std::stable_sort(transparent.begin(), transparent.end(), [&eye](const MeshItem* a, const MeshItem* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return glm::distance2(a->centre, eye) > glm::distance2(b->centre, eye);
+    });
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawMeshList(transparent, true);
+
+    glDisable(GL_CULL_FACE);
+    glBindSampler(0, flatSampler_);
+    worldQuads_->Draw(camera, quadProgram_, stats_);
+    glBindSampler(0, 0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::PreparePass(Camera& camera, const Mat4& lightViewProjection, float texelWorld,
+                             bool shadows) {
+    pass_.lightViewProjection = lightViewProjection;
+    pass_.shadowTexelWorld = texelWorld;
+    pass_.shadows = shadows;
+    pass_.fog = RenderSettings::Current(engine_).fog;
+    pass_.eye = camera.GetTransform().Position();
+    ++pass_.stamp;
+    // The nearest point lights to the camera.
+    Vec3 eye = pass_.eye;
+    std::vector<const Light*> lights = pointLights_;
+    std::sort(lights.begin(), lights.end(), [&eye](const Light* a, const Light* b) {
+        return glm::distance2(a->GetTransform().Position(), eye) <
+               glm::distance2(b->GetTransform().Position(), eye);
+    });
+    pass_.pointCount = std::min(static_cast<int>(lights.size()), shaders::MAX_POINT_LIGHTS);
+    for (int i = 0; i < pass_.pointCount; ++i) {
+        const Light* l = lights[static_cast<size_t>(i)];
+        pass_.pointPositions[i] = Vec4(l->GetTransform().Position(), std::max(l->range, 1e-3f));
+        pass_.pointColours[i] = Vec4(Vec3(l->color) * l->intensity, 1.0f);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+namespace {
+constexpr int KEY_TEXTURED = 1;
+constexpr int KEY_CUTOUT = 2;
+constexpr int KEY_UNLIT = 4;
+constexpr int KEY_POINT_SHIFT = 8;  // four bits: how many point lights
+constexpr int KEY_SHADOWS = 16;
+constexpr int KEY_FOG = 32;
+constexpr int KEY_SHEEN = 64;
+}  // namespace
+
+int GlRenderer::VariantKey(const MeshItem& item) const {
+    const Material& m = *item.material;
+    int key = 0;
+    if (!m.texture.empty()) key |= KEY_TEXTURED;
+    if (m.alphaCutoff > 0.0f) key |= KEY_CUTOUT;
+    if (m.unlit) {
+        key |= KEY_UNLIT;
+    } else {
+        key |= pass_.pointCount << KEY_POINT_SHIFT;
+        if (pass_.shadows) key |= KEY_SHADOWS;
+        if (engine_.GetApplication().qualityLevel >= 2) key |= KEY_SHEEN;
+    }
+    if (pass_.fog) key |= KEY_FOG;
+    return key;
+}
+
+GlProgram* GlRenderer::MeshVariant(int key) {
+    auto it = meshVariants_.find(key);
+    if (it != meshVariants_.end()) return it->second.get();
+    auto define = [](const char* name, int value) {
+        return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
+    };
+    std::string defines =
+        define("TEXTURED", (key & KEY_TEXTURED) != 0 ? 1 : 0) +
+        define("CUTOUT", (key & KEY_CUTOUT) != 0 ? 1 : 0) + define("UNLIT", (key & KEY_UNLIT) != 0 ? 1 : 0) +
+        define("POINT_LIGHTS", (key >> KEY_POINT_SHIFT) & 15) +
+        define("SHADOWS", (key & KEY_SHADOWS) != 0 ? 1 : 0) + define("FOG", (key & KEY_FOG) != 0 ? 1 : 0) +
+        define("SHEEN", (key & KEY_SHEEN) != 0 ? 1 : 0);
+    auto program = std::make_unique<GlProgram>();
+    std::string error;
+    if (!program->Build(shaders::MESH_VS, shaders::MESH_FS, error, defines)) {
+        Log::Error("Mesh shader " + std::to_string(key) + " failed: " + error);
+        program.reset();
+    }
+    GlProgram* raw = program.get();
+    meshVariants_.emplace(key, std::move(program));
+    return raw;
+}
+
+void GlRenderer::ApplyPassUniforms(GlProgram& p, int key) {
+    int& stamp = variantStamps_[key];
+    if (stamp == pass_.stamp) return;
+    stamp = pass_.stamp;
+    const RenderSettings& settings = RenderSettings::Current(engine_);
+    p.Set("uViewProjection", pass_.viewProjection);
+    p.Set("uTexture", 0);
+    p.Set("uShadowMap", 1);
+    p.Set("uLightViewProjection", pass_.lightViewProjection);
+    p.Set("uShadowStrength", sun_.shadowStrength);
+    p.Set("uShadowTexel", pass_.shadowTexelWorld);
+    p.Set("uLightDirection", sun_.direction);
+    p.Set("uLightColor", sun_.present ? sun_.color : Vec3(0.0f));
+    p.Set("uAmbientSky", Vec3(settings.ambientSkyColor) * settings.ambientIntensity);
+    p.Set("uAmbientGround", Vec3(settings.ambientGroundColor) * settings.ambientIntensity);
+    p.Set("uCameraPosition", pass_.eye);
+    p.Set("uFog", Vec4(settings.fogStartDistance, settings.fogEndDistance, 0.0f, 0.0f));
+    p.Set("uFogColor", Vec3(settings.fogColor));
+    if (pass_.pointCount > 0) {
+        p.SetArray("uPointPositionRange", pass_.pointPositions, pass_.pointCount);
+        p.SetArray("uPointColor", pass_.pointColours, pass_.pointCount);
+    }
+}
+
+void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transparent) {
+    if (items.empty()) return;
+    auto key = [this](const MeshItem* m) {
+        return std::make_tuple(VariantKey(*m), m->doubleSided, static_cast<int>(m->mesh),
+                               std::string_view(m->material->texture));
+    };
+    if (!transparent) {
+        // Near things first so that what they hide is never shaded; the ground last.
+        const Vec3 eye = pass_.eye;
+        auto ground = [](const MeshItem* m) {
+            return m->mesh == PrimitiveMesh::PLANE || m->mesh == PrimitiveMesh::DISC;
+        };
+        std::stable_sort(items.begin(), items.end(), [&](const MeshItem* a, const MeshItem* b) {
+            auto ka = std::tuple_cat(std::make_tuple(ground(a)), key(a));
+            auto kb = std::tuple_cat(std::make_tuple(ground(b)), key(b));
+            if (ka != kb) return ka < kb;
+            return glm::distance2(a->centre, eye) < glm::distance2(b->centre, eye);
+        });
+    }
+    upload_.clear();
+    for (const MeshItem* it : items)
+        upload_.push_back(it->data);
+    meshes_.UploadInstances(upload_);
+    GlProgram* current = nullptr;
+    size_t n = items.size();
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        auto k = key(items[i]);
+        while (j < n && key(items[j]) == k && items[j]->additive == items[i]->additive)
+            ++j;
+        const MeshItem& first = *items[i];
+        int variant = std::get<0>(k);
+        GlProgram* program = MeshVariant(variant);
+        if (program == nullptr) {
+            i = j;
+            continue;
+        }
+        if (program != current) {
+            program->Use();
+            current = program;
+        }
+        ApplyPassUniforms(*program, variant);
+        if (first.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        if (transparent) {
+            glBlendFunc(GL_SRC_ALPHA, first.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Image(library_, first.material->texture).id);
+        meshes_.Draw(first.mesh, i, j - i);
+        ++stats_.drawCalls;
+        i = j;
+    }
+    stats_.meshes += static_cast<int>(n);
+}
+
+// ---------------------------------------------------------------- shadows
+
+void GlRenderer::EnsureShadowMap(int size) {
+    // High quality blends the four nearest comparisons; lower ones take the nearest,
+    // which costs a quarter as much on a software rasterizer.
+    GLint filter = engine_.GetApplication().qualityLevel >= 2 ? GL_LINEAR : GL_NEAREST;
+    if (size != shadowSize_ || filter != shadowFilter_) {
+        shadowFilter_ = filter;
+        if (shadowTexture_ == 0) glGenTextures(1, &shadowTexture_);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        if (shadowFbo_ == 0) glGenFramebuffers(1, &shadowFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        shadowSize_ = size;
+    }
+}
+
+bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld) {
+    Mat4 lightView = glm::mat4_cast(glm::inverse(sun_.rotation));
+    // The map covers what casts shadows inside the camera's view out to the shadow distance.
+    Box2 casters;
+    for (const MeshItem& it : items_) {
+        if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
+        casters.Add(Vec2(lightView * Vec4(it.centre, 1.0f)), it.radius);
+    }
+    if (casters.Empty()) return false;
+    Box2 view;
+    float reach = std::min(camera.farClipPlane, RenderSettings::Current(engine_).shadowDistance);
+    for (float d : {camera.nearClipPlane, std::max(camera.nearClipPlane, reach)}) {
+        for (float vx : {0.0f, 1.0f}) {
+            for (float vy : {0.0f, 1.0f}) {
+                view.Add(Vec2(lightView * Vec4(camera.ViewportToWorldPoint(Vec3(vx, vy, d)), 1.0f)), 0.0f);
+            }
+        }
+    }
+    Box2 area;
+    area.min = glm::max(casters.min, view.min);
+    area.max = glm::min(casters.max, view.max);
+    if (area.Empty()) return false;
+
+    // A square map whose texels stay put while the view moves, so edges do not crawl.
+    float extent = std::max(area.max.x - area.min.x, area.max.y - area.min.y) * 1.02f;
+    int size = ShadowMapSize(extent);
+    EnsureShadowMap(size);
+    texelWorld = extent / static_cast<float>(size);
+    Vec2 centre = glm::floor((area.min + area.max) * 0.5f / texelWorld) * texelWorld;
+    Vec2 lo = centre - Vec2(extent * 0.5f);
+    Vec2 hi = centre + Vec2(extent * 0.5f);
+    float nearZ = 1e30f;
+    float farZ = -1e30f;
+    for (const MeshItem& it : items_) {
+        if ((camera.cullingMask & it.layerBit) == 0) continue;
+        Vec3 c = Vec3(lightView * Vec4(it.centre, 1.0f));
+        if (c.x + it.radius < lo.x || c.x - it.radius > hi.x || c.y + it.radius < lo.y ||
+            c.y - it.radius > hi.y)
+            continue;
+        nearZ = std::min(nearZ, c.z - it.radius);
+        farZ = std::max(farZ, c.z + it.radius);
+    }
+    if (nearZ >= farZ) return false;
+    Mat4 projection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, nearZ - 1.0f, farZ + 1.0f);
+    lightViewProjection = projection * lightView;
+
+    Frustum lightFrustum = Frustum::From(lightViewProjection);
+    std::vector<const MeshItem*> drawn;
+    for (const MeshItem& it : items_) {
+        if (it.castShadows && (camera.cullingMask & it.layerBit) != 0 &&
+            lightFrustum.Visible(it.centre, it.radius)) {
+            drawn.push_back(&it);
+        }
+    }
+    std::stable_sort(drawn.begin(), drawn.end(), [](const MeshItem* a, const MeshItem* b) {
+        return std::make_pair(a->doubleSided, a->mesh) < std::make_pair(b->doubleSided, b->mesh);
+    });
+    upload_.clear();
+    for (const MeshItem* it : drawn)
+        upload_.push_back(it->data);
+    meshes_.UploadInstances(upload_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, size, size);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    shadowProgram_.Use();
+    shadowProgram_.Set("uLightViewProjection", lightViewProjection);
+    for (size_t i = 0; i < drawn.size();) {
+        size_t j = i + 1;
+        while (j < drawn.size() && drawn[j]->mesh == drawn[i]->mesh &&
+               drawn[j]->doubleSided == drawn[i]->doubleSided)
+            ++j;
+        // Back faces are hidden behind front ones from the sun too: half the filling.
+        if (drawn[i]->doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        meshes_.Draw(drawn[i]->mesh, i, j - i);
+        ++stats_.drawCalls;
+        i = j;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    stats_.shadowCasters += static_cast<int>(drawn.size());
+    return true;
+}
+
+}  // namespace engine

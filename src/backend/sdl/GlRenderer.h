@@ -1,0 +1,129 @@
+#pragma once
+// Draws the engine's scenes with OpenGL 3.3 core at render time of every frame:
+// for each camera in depth order the sun's shadow map, the opaque meshes
+// (instanced), the transparent ones back to front, then particles, sprites and
+// world text; last the interface of every canvas over everything.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/sdl/GlMeshes.h"
+#include "backend/sdl/GlProgram.h"
+#include "backend/sdl/GlQuadStream.h"
+#include "backend/sdl/GlTextures.h"
+#include "backend/sdl/RenderStats.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshData.h"
+
+namespace engine {
+
+class Animator;
+class Camera;
+class FontLibrary;
+class Light;
+class TextureLibrary;
+class UiPainter;
+class WorldQuads;
+
+class GlRenderer : public EngineModule {
+public:
+    GlRenderer(Engine& engine, FontLibrary& fonts);
+    ~GlRenderer() override;
+
+    // Compiles the shaders and makes the GPU objects; needs a current context.
+    bool Create(std::string& error);
+    // Size of the framebuffer in pixels.
+    void SetFramebufferSize(int width, int height);
+
+    // Draws the current state of the engine into the framebuffer.
+    void RenderFrame();
+    void OnRender() override { RenderFrame(); }
+
+    const RenderStats& LastStats() const { return stats_; }
+
+private:
+    struct MeshItem {
+        MeshInstanceData data;
+        PrimitiveMesh mesh = PrimitiveMesh::BOX;
+        const Material* material = nullptr;
+        Vec3 centre{0.0f};
+        float radius = 0.0f;
+        uint32_t layerBit = 1;
+        int sortingOrder = 0;
+        bool castShadows = true;
+        bool transparent = false;
+        bool additive = false;
+        bool doubleSided = false;
+    };
+    struct Sun {
+        bool present = false;
+        Vec3 direction{0.0f, -1.0f, 0.0f};
+        Quat rotation{QUAT_IDENTITY};
+        Vec3 color{0.0f};
+        float shadowStrength = 0.0f;
+    };
+
+    void CollectMeshes();
+    Mat4 PoseCorrection(const Animator& animator);
+    void FindLights();
+    void DrawCamera(Camera& camera);
+    bool RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld);
+    // What every mesh program of one camera pass is told.
+    struct PassLighting {
+        Mat4 viewProjection{1.0f};
+        Mat4 lightViewProjection{1.0f};
+        float shadowTexelWorld = 0.0f;
+        bool shadows = false;
+        bool fog = false;
+        Vec3 eye{0.0f};
+        int pointCount = 0;
+        Vec4 pointPositions[8];
+        Vec4 pointColours[8];
+        int stamp = 0;
+    };
+
+    void DrawMeshList(std::vector<const MeshItem*>& items, bool transparent);
+    void PreparePass(Camera& camera, const Mat4& lightViewProjection, float texelWorld, bool shadows);
+    int VariantKey(const MeshItem& item) const;
+    GlProgram* MeshVariant(int key);
+    void ApplyPassUniforms(GlProgram& program, int key);
+    int ShadowMapSize(float extent) const;
+    void EnsureShadowMap(int size);
+
+    Engine& engine_;
+    FontLibrary& fonts_;
+    GlMeshes meshes_;
+    GlTextures textures_;
+    std::unordered_map<int, std::unique_ptr<GlProgram>> meshVariants_;
+    std::unordered_map<int, int> variantStamps_;
+    PassLighting pass_;
+    GlProgram shadowProgram_;
+    GlProgram quadProgram_;
+    GlProgram uiProgram_;
+    std::unique_ptr<WorldQuads> worldQuads_;
+    std::unique_ptr<UiPainter> uiPainter_;
+
+    GLuint flatSampler_ = 0;
+    GLuint shadowFbo_ = 0;
+    GLuint shadowTexture_ = 0;
+    int shadowSize_ = 0;
+    GLint shadowFilter_ = 0;
+    bool created_ = false;
+    int width_ = 1;
+    int height_ = 1;
+
+    const TextureLibrary* library_ = nullptr;
+    Sun sun_;
+    std::vector<const Light*> pointLights_;
+    std::vector<MeshItem> items_;
+    std::unordered_map<const Animator*, Mat4> poses_;
+    std::vector<MeshInstanceData> upload_;
+    RenderStats stats_;
+};
+
+}  // namespace engine
