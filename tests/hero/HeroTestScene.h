@@ -19,6 +19,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "hero/AnimationControl.h"
+#include "scenes/BattleLayers.h"
+#include "scenes/HeroTemplates.h"
 #include "hero/Hero.h"
 #include "hero/HeroAnimatorGraph.h"
 #include "hero/HeroHooks.h"
@@ -96,22 +98,9 @@ struct HeroTestScene {
         engine::AddStandardModules(engine);
         input = engine::Input::Of(engine);
         auto& layers = engine.GetLayers();
-        layers.SetName(GROUND, "Ground");
-        layers.SetName(OBSTACLE, "Obstacle");
-        layers.SetName(BORDER, "Border");
-        layers.SetName(HERO, "Hero");
-        layers.SetName(ENEMY, "Enemy");
-        layers.SetName(BULLET, "Bullet");
-        layers.SetName(TOUCH, "Touch Control");
-        layers.SetName(GRENADE, "Grenade");
-        layers.SetName(MINE, "Mine");
-        layers.SetCollision(BULLET, GRENADE, false);
-        layers.SetCollision(GRENADE, HERO, false);
-        layers.SetCollision(GRENADE, ENEMY, false);
-        for (int l = 0; l < engine::Layers::COUNT; ++l) layers.SetCollision(MINE, l, l == ENEMY);
-        layers.SetCollision(BULLET, BULLET, false);
-        layers.SetCollision(BULLET, GROUND, false);
-        for (int l = 0; l < engine::Layers::COUNT; ++l) layers.SetCollision(TOUCH, l, false);
+        // The battle's own layers, so the hero meets what it meets in a war.
+        Scenes::BattleLayers::Setup(layers);
+        Scenes::HeroTemplates::SetupLayers(layers);
 
         HeroControl::HeroHooks::Reset();
         auto& hooks = HeroControl::HeroHooks::Get();
