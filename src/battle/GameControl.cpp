@@ -3,6 +3,7 @@
 #include "area/AreaControl.h"
 #include "area/EnvironmentControl.h"
 #include "battle/AttackControl.h"
+#include "battle/BattleHeroLink.h"
 #include "battle/BattleHooks.h"
 #include "battle/BonusControl.h"
 #include "battle/CameraControl.h"
@@ -70,6 +71,8 @@ void GameControl::CreateHero() {
     engine::Object& h = GetEngine().Instantiate(*heroTemplate, at, engine::QUAT_IDENTITY);
     hero = &h;
     if (areaControl != nullptr) areaControl->SetHero(h);
+    BattleHeroLink::BindHeroHooks();
+    BattleHeroLink::ArmHero(h);
     if (BattleHooks::Get().heroCreated) BattleHooks::Get().heroCreated(h);
 }
 

@@ -7,12 +7,20 @@
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "foundation/Constants.h"
+#include "hero/HeroHooks.h"
+#include "hero/WeaponControl.h"
 
 namespace Game {
+
+using Constants::WeaponTypesHero;
+using HeroControl::BulletData;
+using HeroControl::HeroHooks;
 
 void PanelStatusBar::CreateWidgets(engine::Widget& parent) {
     // A dark strip keeps the texts readable on snow and sand.
@@ -27,6 +35,107 @@ void PanelStatusBar::CreateWidgets(engine::Widget& parent) {
     enemyCountText->Place(engine::Vec2(0.5f), engine::Vec2(80.0f, 0.0f), engine::Vec2(160.0f, 60.0f));
     lifeText = &bar.AddChild<engine::Text>("Life", "", 32.0f);
     lifeText->Place(engine::Vec2(0.5f), engine::Vec2(300.0f, 0.0f), engine::Vec2(120.0f, 60.0f));
+    ammunitionIcon = &bar.AddChild<engine::Image>("Ammunition Icon");
+    ammunitionIcon->Place(engine::Vec2(0.5f), engine::Vec2(400.0f, 0.0f), engine::Vec2(60.0f, 60.0f));
+    ammunitionIcon->raycastTarget = false;
+    for (size_t i = 0; i < WEAPON_TYPE_COUNT; ++i) {
+        const auto type = static_cast<WeaponTypesHero>(i);
+        if (!IsReloadableWeapon(type)) continue;
+        auto& slider = bar.AddChild<engine::Slider>("Reload " + std::string(Constants::EnumName(type)));
+        slider.Place(engine::Vec2(0.5f), engine::Vec2(400.0f, -50.0f), engine::Vec2(120.0f, 16.0f));
+        slider.interactable = false;
+        slider.SetActive(false);
+        reloadWeapons[i].slider = &slider;
+    }
+}
+
+void PanelStatusBar::Update() {
+    const float dt = GetTime().deltaTime;
+    for (ReloadWeapons& reload : reloadWeapons) {
+        if (reload.Tick(dt)) WeaponReloaded(reload.bulletData);
+    }
+}
+
+void PanelStatusBar::ConnectHeroHooks() {
+    HeroHooks& hooks = HeroHooks::Get();
+    hooks.registerWeaponControl = [](HeroControl::WeaponControl& control) {
+        if (PanelStatusBar* bar = Instance()) bar->WeaponControlHero = &control;
+    };
+    hooks.setLifeText = [](int life) {
+        if (PanelStatusBar* bar = Instance()) bar->SetLifeText(life);
+    };
+    hooks.statusBarChangeWeapon = [](const BulletData& data) {
+        if (PanelStatusBar* bar = Instance()) bar->ChangeWeapon(data);
+    };
+    hooks.statusBarShot = [](const BulletData& data) {
+        if (PanelStatusBar* bar = Instance()) bar->Shot(data);
+    };
+    hooks.statusBarRefreshIcon = [](const BulletData& data) {
+        PanelStatusBar* bar = Instance();
+        if (bar == nullptr || data.WEAPON_TYPE != bar->bulletDataCurrent.WEAPON_TYPE) return;
+        bar->bulletDataCurrent = data;
+        bar->SetBulletIcon();
+    };
+    hooks.mineExplode = [] {
+        if (PanelStatusBar* bar = Instance()) bar->MineExplode();
+    };
+}
+
+bool PanelStatusBar::IsReloadableWeapon(WeaponTypesHero type) {
+    return type != WeaponTypesHero::NONE && type != WeaponTypesHero::KNIFE && type != WeaponTypesHero::GRENADE &&
+           type != WeaponTypesHero::MINE;
+}
+
+void PanelStatusBar::ChangeWeapon(const BulletData& bulletData) {
+    // The empty weapon put away keeps reloading out of sight.
+    if (isSelectedWeaponIsReloadable && bulletDataCurrent.COUNT == 0) {
+        Reload(bulletDataCurrent.WEAPON_TYPE).SetHide(true);
+        if (ammunitionIcon != nullptr) ammunitionIcon->SetActive(true);
+    }
+    bulletDataCurrent = bulletData;
+    isSelectedWeaponIsReloadable = IsReloadableWeapon(bulletData.WEAPON_TYPE);
+    if (isSelectedWeaponIsReloadable && bulletData.COUNT == 0) {
+        Reload(bulletData.WEAPON_TYPE).SetHide(false);
+        if (ammunitionIcon != nullptr) ammunitionIcon->SetActive(false);
+        return;
+    }
+    if (ammunitionIcon != nullptr) ammunitionIcon->SetActive(bulletData.COUNT != 0);
+    SetBulletIcon();
+}
+
+void PanelStatusBar::Shot(const BulletData& bulletData) {
+    if (bulletData.WEAPON_TYPE == bulletDataCurrent.WEAPON_TYPE) bulletDataCurrent = bulletData;
+    SetBulletIcon();
+}
+
+void PanelStatusBar::SetBulletIcon() {
+    const int n = bulletDataCurrent.COUNT;
+    const auto& sprites = bulletIconSprites[static_cast<size_t>(bulletDataCurrent.WEAPON_TYPE)].spBulletIcon;
+    auto showPicture = [&] {
+        if (ammunitionIcon == nullptr) return;
+        ammunitionIcon->SetActive(true);
+        if (n - 1 < static_cast<int>(sprites.size())) ammunitionIcon->spriteId = sprites[static_cast<size_t>(n - 1)];
+    };
+    if (n > 0) {
+        showPicture();
+        return;
+    }
+    if (ammunitionIcon != nullptr) ammunitionIcon->SetActive(false);
+    if (isSelectedWeaponIsReloadable) Reload(bulletDataCurrent.WEAPON_TYPE).Reload(bulletDataCurrent);
+}
+
+void PanelStatusBar::WeaponReloaded(const BulletData& bulletData) {
+    HeroHooks::PlayWarSound(Constants::WarSoundIndex::RELOAD);
+    if (WeaponControlHero != nullptr) WeaponControlHero->WeaponReloaded(bulletData.WEAPON_TYPE);
+    if (bulletData.WEAPON_TYPE != bulletDataCurrent.WEAPON_TYPE) return;
+    bulletDataCurrent.COUNT = WeaponControlHero != nullptr ? WeaponControlHero->Data(bulletData.WEAPON_TYPE).COUNT
+                                                           : bulletData.CAPACITY;
+    if (ammunitionIcon != nullptr) ammunitionIcon->SetActive(true);
+    SetBulletIcon();
+}
+
+void PanelStatusBar::MineExplode() {
+    if (WeaponControlHero != nullptr) WeaponControlHero->AddMine();
 }
 
 std::string PanelStatusBar::TimeText(int seconds) {
@@ -64,6 +173,10 @@ void PanelStatusBar::SetEnemyCountText() {
 void PanelStatusBar::EnemyDeath() {
     killedEnemyCount += 1;
     SetEnemyCountText();
+}
+
+void PanelStatusBar::SetLifeText(int life) {
+    if (lifeText != nullptr) lifeText->text = std::to_string(life);
 }
 
 void PanelStatusBar::SetTimer(bool isStart) {

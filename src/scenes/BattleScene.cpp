@@ -16,9 +16,11 @@
 #include "battle/PanelGhostVisible.h"
 #include "battle/PanelHelp.h"
 #include "battle/PanelHeroHitEffect.h"
+#include "battle/PanelJoystick.h"
 #include "battle/PanelPause.h"
 #include "battle/PanelStatusBar.h"
 #include "battle/PanelVictory.h"
+#include "battle/PanelWeaponSelect.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -34,6 +36,7 @@
 #include "navigation/PathRequestManager.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/HeroTemplates.h"
 
 namespace Scenes {
 
@@ -75,6 +78,7 @@ engine::Canvas& MakeCanvas(engine::Engine& e, const char* name, int sortOrder) {
 void BuildBattleScene(engine::Scene& scene) {
     engine::Engine& e = scene.GetEngine();
     BattleLayers::Setup(e.GetLayers());
+    HeroTemplates::SetupLayers(e.GetLayers());
     BattleTemplates::RegisterObstacles();
     engine::Engine::ConstructionScope scope(e);
 
@@ -139,6 +143,8 @@ void BuildBattleScene(engine::Scene& scene) {
     engine::Canvas& hud = MakeCanvas(e, "Canvas HUD", 0);
     auto& statusBar = hud.GetGameObject().AddComponent<Game::PanelStatusBar>();
     statusBar.CreateWidgets(hud.Root());
+    hud.GetGameObject().AddComponent<Game::PanelWeaponSelect>().CreateWidgets(hud.Root());
+    hud.GetGameObject().AddComponent<Game::PanelJoystick>().CreateWidgets(hud);
     auto& pause = hud.GetGameObject().AddComponent<Game::PanelPause>();
     pause.CreateWidgets(hud.Root());
     auto& ghost = hud.GetGameObject().AddComponent<Game::PanelGhostVisible>();
@@ -159,14 +165,18 @@ void BuildBattleScene(engine::Scene& scene) {
     effects.GetGameObject().AddComponent<Game::PanelFlashbang>().CreateWidgets(effects.Root());
     effects.GetGameObject().AddComponent<Game::PanelHeroHitEffect>().CreateWidgets(effects.Root());
 
+    // The invisible plane the hero's tap rays hit.
+    e.Instantiate(*HeroTemplates::TouchControlPlane());
+
     // Last: it finds the tagged objects above when it wakes.
     auto& game = e.CreateObject("Game Control").AddComponent<Game::GameControl>();
-    game.heroTemplate = BattleTemplates::Hero();
+    game.heroTemplate = HeroTemplates::Hero();
     game.skinMaterials = BattleTemplates::SkinMaterials();
 }
 
 void RegisterBattleScene(engine::Engine& engine) {
     BattleLayers::Setup(engine.GetLayers());
+    HeroTemplates::SetupLayers(engine.GetLayers());
     BattleTemplates::RegisterObstacles();
     engine.RegisterScene(Constants::SceneIndex::GAME, "Battle",
                          [](engine::Scene& scene) { BuildBattleScene(scene); });

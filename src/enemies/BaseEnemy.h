@@ -1,0 +1,109 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "enemies/Features.h"
+#include "foundation/AIConstants.h"
+#include "foundation/Enums.h"
+#include "weapons/IDeath.h"
+
+namespace engine {
+class Collider;
+class Material;
+class MeshRenderer;
+class Object;
+}  // namespace engine
+namespace HeroControl {
+class Hero;
+}
+namespace Game {
+class AreaControl;
+}
+namespace AStar {
+class Grid;
+}
+
+namespace EnemyControl {
+
+// Root of one enemy soldier: its kind's values, hits (injury and death),
+// freezing and visibility. Every kind behaves through `enemyType`; the kind
+// classes only exist so that a template names what it is.
+class BaseEnemy : public engine::Component, public GameWeapons::IDeath {
+public:
+    static constexpr float INJURED_ICON_HIDE_TIME = 0.15f;
+    static constexpr float BODY_REMOVE_DELAY = 2.0f;
+    static constexpr float BODY_SINK_DEPTH = 2.0f;
+    static constexpr float BODY_SINK_SPEED = 2.5f;
+    // Injured soldiers walk at half speed.
+    static constexpr float INJURED_SPEED_MULTIPLIER = 0.5f;
+
+    Features F;
+    Constants::EnemyTypes enemyType = Constants::EnemyTypes::ROOKIE;
+    uint32_t layerObstacle = 0;
+    float CONTROL_DURATION = Constants::AIConstants::ENEMY_CONTROL_DURATION;
+    Constants::BonusTypes Bonus = Constants::BonusTypes::NONE;
+    engine::Object* injuredIcon = nullptr;
+    // The hit target of the hero's bullets; switched off at death.
+    engine::Collider* bodyCollider = nullptr;
+    engine::Color freezeColor{0.0f, 185.0f / 255.0f, 1.0f, 1.0f};
+    bool IsPause = false;
+    bool IsDeath = false;
+    bool IsShowInvisibleEnabled = false;
+    // Read by the walk: 1, or halved while injured.
+    float moveSpeedMultiplier = 1.0f;
+
+    HeroControl::Hero* hero = nullptr;
+    Game::AreaControl* areaControl = nullptr;
+    AStar::Grid* grid = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The kind-, difficulty- and country-dependent values.
+    void LoadData();
+
+    void Death(Constants::BulletTypes bulletType) override;
+    void HealEnemy();
+    void FreezeEnemy(float freezeDuration);
+    void UnFreezeEnemy();
+    void SetVisiblity(bool isVisible);
+    void SetInjured(bool isInjured, bool isForceHide);
+    // One look at the hero: sight, memory and the ghost's visibility. Runs every
+    // CONTROL_DURATION from the first frame until death, injured or not.
+    void HeroWatch();
+    void FinishRemember();
+
+    bool IsInjured() const { return isInjured_; }
+    bool IsVisibleStatus() const { return visibleStatus_; }
+    // The eye point of every sight test.
+    engine::Vec3 PhysicControlPoint() const;
+    bool IsTargetInFOW(const engine::Vec3& target) const;
+
+private:
+    void CollectRenderers();
+    void ClaimStartCell();
+    void Die();
+    void UpdateInjuredIcon();
+    void UpdateBodyRemoval();
+    void LoseSight();
+    // Turns at once to face the hero, upright.
+    void LookToHero();
+    void ApplyGhostVisibility();
+
+    std::vector<engine::MeshRenderer*> renderers_;
+    std::vector<engine::Material*> materials_;
+    bool isRenderersCollected_ = false;
+    bool isInjured_ = false;
+    bool visibleStatus_ = true;
+    bool isVisible_ = true;
+    engine::Ref<engine::Object> heroObject_;
+    float iconHideElapsed_ = -1.0f;  // < 0: the icon is not shrinking
+    bool isSinking_ = false;
+    engine::Vec3 sinkTarget_{0.0f};
+};
+
+}  // namespace EnemyControl

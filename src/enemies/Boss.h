@@ -1,0 +1,9 @@
+#pragma once
+#include "enemies/BaseEnemy.h"
+
+namespace EnemyControl {
+
+// Differs from the other kinds only through its template's `enemyType`.
+class Boss : public BaseEnemy {};
+
+}  // namespace EnemyControl
