@@ -22,6 +22,7 @@
 #include "enemies/Sniper.h"
 #include "foundation/EnumTraits.h"
 #include "scenes/BattleLayers.h"
+#include "scenes/TemplateParts.h"
 
 namespace Scenes {
 
@@ -32,20 +33,6 @@ using engine::PrimitiveMesh;
 using engine::Vec3;
 
 namespace {
-
-Object& Child(Object& parent, const std::string& name, const Vec3& localPosition = Vec3(0.0f)) {
-    Object& o = parent.GetEngine().CreateObject(name, &parent.GetTransform());
-    o.GetTransform().SetLocalPosition(localPosition);
-    return o;
-}
-
-Object& Mesh(Object& parent, const std::string& name, PrimitiveMesh mesh, const Vec3& position, const Vec3& scale,
-             const Color& colour) {
-    Object& o = Child(parent, name, position);
-    o.GetTransform().SetLocalScale(scale);
-    o.AddComponent<engine::MeshRenderer>(mesh, engine::Material::Create(colour, name));
-    return o;
-}
 
 // The colour a player learns for each kind.
 Color KindColour(EnemyTypes kind) {

@@ -20,6 +20,7 @@
 #include "hero/SwipeControl.h"
 #include "hero/WeaponControl.h"
 #include "scenes/BattleLayers.h"
+#include "scenes/TemplateParts.h"
 #include "weapons/Bullet.h"
 #include "weapons/DeathTouch.h"
 #include "weapons/ExplosionDeathControl.h"
@@ -44,20 +45,6 @@ using engine::Vec3;
 using Constants::WeaponTypesHero;
 
 namespace {
-
-Object& Child(Object& parent, const std::string& name, const Vec3& localPosition = Vec3(0.0f)) {
-    Object& o = parent.GetEngine().CreateObject(name, &parent.GetTransform());
-    o.GetTransform().SetLocalPosition(localPosition);
-    return o;
-}
-
-Object& Mesh(Object& parent, const std::string& name, PrimitiveMesh mesh, const Vec3& position, const Vec3& scale,
-             const Color& colour) {
-    Object& o = Child(parent, name, position);
-    o.GetTransform().SetLocalScale(scale);
-    o.AddComponent<engine::MeshRenderer>(mesh, engine::Material::Create(colour, name));
-    return o;
-}
 
 engine::Rigidbody& Kinematic(Object& o) {
     auto& body = o.AddComponent<engine::Rigidbody>();
