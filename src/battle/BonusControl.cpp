@@ -65,4 +65,8 @@ BonusTypes BonusControl::GetCurrentEnemyBonus(int createIndex) const {
     return bonusList[static_cast<size_t>(createIndex)];
 }
 
+// The dropped items come with their templates.
+void BonusControl::CreateBonus(BonusTypes, engine::Vec3, int) {}
+void BonusControl::CreateEMP(engine::Vec3) {}
+
 }  // namespace Game

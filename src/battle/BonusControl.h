@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "foundation/Enums.h"
 #include "foundation/Singleton.h"
 
@@ -12,6 +13,9 @@ class BonusControl : public SceneSingleton<BonusControl> {
 public:
     void SetBonusses();
     Constants::BonusTypes GetCurrentEnemyBonus(int createIndex) const;
+    // Drops a bonus where an enemy died.
+    void CreateBonus(Constants::BonusTypes bonusType, engine::Vec3 createPos, int grenadeCount);
+    void CreateEMP(engine::Vec3 createPos);
 
     int selectedCountryIndex = 0;
     int totalEnemyCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "ai/DecideReturn.h"
 #include "engine/core/Math.h"
 #include "foundation/EnemyConstants.h"
 #include "foundation/Enums.h"
@@ -27,6 +28,7 @@ public:
     float VIEW_ANGLE = 0.0f;
     float REMEMBER_TIME = 1.0f;
     float AIM_DEVIATION_RADIUS = 0.0f;
+    AI::DecideReturn DECIDE;
     int ACTION_STEP = 0;
     int TARGET_ACTION_STEP = 0;
     int DANGER_LEVEL_AT_ACTION_START = 0;
