@@ -7,6 +7,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/BonusControl.h"
 #include "battle/CameraControl.h"
+#include "battle/IHeroUser.h"
 #include "battle/PanelFirstBattleComplete.h"
 #include "battle/PanelGameStart.h"
 #include "battle/PanelHelp.h"
@@ -73,6 +74,7 @@ void GameControl::CreateHero() {
     if (areaControl != nullptr) areaControl->SetHero(h);
     BattleHeroLink::BindHeroHooks();
     BattleHeroLink::ArmHero(h);
+    for (IHeroUser* user : GetEngine().FindObjectsOfType<IHeroUser>()) user->OnHeroCreated(h);
     if (BattleHooks::Get().heroCreated) BattleHooks::Get().heroCreated(h);
 }
 

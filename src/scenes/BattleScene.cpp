@@ -1,5 +1,6 @@
 #include "scenes/BattleScene.h"
 
+#include "ai/EnemyAI.h"
 #include "area/AreaControl.h"
 #include "area/EnvironmentControl.h"
 #include "area/ObstacleCreator.h"
@@ -30,12 +31,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Constants.h"
+#include "foundation/DebugC.h"
 #include "navigation/AreaData.h"
 #include "navigation/Grid.h"
 #include "navigation/PathFinder.h"
 #include "navigation/PathRequestManager.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/EnemyTemplates.h"
 #include "scenes/HeroTemplates.h"
 
 namespace Scenes {
@@ -134,10 +137,18 @@ void BuildBattleScene(engine::Scene& scene) {
     camControl.layerGround = BattleLayers::Mask(BattleLayers::GROUND);
     shaker.AddComponent<Game::CameraShake>();
 
+    // The tagged debug log; the first one made in a run stays.
+    e.CreateObject("Debug").AddComponent<Vossil::DebugC>();
+
     e.CreateObject("Action Manager").AddComponent<Game::ActionManager>();
     // Outlives the scene; a copy in a reloaded scene removes itself.
     e.CreateObject("Attack Control").AddComponent<Game::AttackControl>();
     e.CreateObject("Bonus Control").AddComponent<Game::BonusControl>();
+
+    // The enemies and the AI that decides for them.
+    AddEnemyCreator(scene);
+    Object& ai = Tagged(e, "AI Control", "AI Control");
+    ai.AddComponent<AI::EnemyAI>();
 
     // Panels: HUD below, full-screen panels above, screen effects on top.
     engine::Canvas& hud = MakeCanvas(e, "Canvas HUD", 0);

@@ -13,6 +13,7 @@
 #include "battle/GameControl.h"
 #include "battle/IEnemyCreator.h"
 #include "data/DataTestSupport.h"
+#include "enemies/EnemyCreator.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/StandardModules.h"
 #include "foundation/Constants.h"
@@ -90,6 +91,8 @@ protected:
         Engine().LoadScene(Constants::SceneIndex::GAME);
         creator_ = &Engine().CreateObject("Enemy Creator").AddComponent<TestEnemyCreator>();
         Frames(1);
+        // The stand-in takes the real creator's place.
+        if (auto* real = EnemyControl::EnemyCreator::Instance()) real->GetGameObject().SetActive(false);
         control_ = Game::GameControl::Find();
         ASSERT_NE(control_, nullptr);
     }
