@@ -13,6 +13,7 @@ namespace sim {
 // Exit statuses shared by every command.
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_BAD = 2;  // bad arguments or bad data
+constexpr int EXIT_MISMATCH = 1;  // a replay that did not end as recorded
 
 struct CommandArgs {
     std::string command;

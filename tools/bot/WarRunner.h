@@ -1,0 +1,63 @@
+#pragma once
+// Plays one war headless from the start button to victory, defeat or a time
+// limit, with the bot hero or with a recorded input script, and sums it up.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace Bot {
+
+enum class WarOutcome { VICTORY, DEFEAT, TIMEOUT };
+const char* WarOutcomeName(WarOutcome outcome);
+
+struct BotSkill {
+    float reactionTime = 0.35f;
+    float aimError = 0.35f;
+    float tapInterval = 0.45f;
+};
+
+struct WarOptions {
+    uint64_t seed = 1;
+    float maxSeconds = 900.0f;
+    float frameTime = 1.0f / 60.0f;
+    BotSkill skill;
+    // Set: these touches are played instead of the bot's.
+    std::optional<engine::ScriptedInput> replayInput;
+    // Keep the AI's decision log lines (for comparing two runs).
+    bool captureDecisions = false;
+};
+
+struct WarResult {
+    WarOutcome outcome = WarOutcome::TIMEOUT;
+    float gameTime = 0.0f;
+    int frames = 0;
+    int killed = 0;
+    int total = 0;
+    int livesLeft = 0;
+    double wallSeconds = 0.0;
+    double speedup = 0.0;
+    // FNV-1a over the final positions, lives, kills and clock: equal only for identical wars.
+    std::string stateHash;
+    int taps = 0;
+    int movedEnemies = 0;
+    int enemyShots = 0;
+    std::vector<std::string> decisions;
+    // Every touch that reached the game, frame by frame.
+    engine::ScriptedInput input;
+    // The longest game-logic frame and the 99th percentile, in milliseconds.
+    double frameMsP99 = 0.0;
+    double frameMsMax = 0.0;
+};
+
+// `engine` has the game's data prepared, the standard modules added, the battle
+// scene registered and the country selected; its screen size is the war's.
+WarResult PlayWar(engine::Engine& engine, const WarOptions& options);
+
+}  // namespace Bot
