@@ -1,9 +1,14 @@
 #include "battle/BonusControl.h"
 
+#include <string>
+
 #include "battle/AttackControl.h"
+#include "battle/BonusItem.h"
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "foundation/Constants.h"
 #include "foundation/RND.h"
 
@@ -65,8 +70,39 @@ BonusTypes BonusControl::GetCurrentEnemyBonus(int createIndex) const {
     return bonusList[static_cast<size_t>(createIndex)];
 }
 
-// The dropped items come with their templates.
-void BonusControl::CreateBonus(BonusTypes, engine::Vec3, int) {}
-void BonusControl::CreateEMP(engine::Vec3) {}
+BonusItem* BonusControl::CreateBonus(BonusTypes bonusType, engine::Vec3 createPos, int grenadeCount) {
+    const auto index = static_cast<size_t>(bonusType);
+    const engine::TemplateRef tmpl = index < bonusTemplates.size() ? bonusTemplates[index] : nullptr;
+    if (!tmpl) {
+        engine::Log::Warning("BonusControl: no template for bonus " +
+                             std::string(Constants::EnumName(bonusType)) + ", nothing dropped");
+        return nullptr;
+    }
+    engine::Object& o = GetEngine().Instantiate(*tmpl, createPos, engine::QUAT_IDENTITY);
+    auto* item = o.GetComponent<BonusItem>();
+    if (item == nullptr) {
+        engine::Log::Warning("BonusControl: template \"" + tmpl->name + "\" has no bonus item");
+        GetEngine().Destroy(&o);
+        return nullptr;
+    }
+    item->GrenadeCount = grenadeCount;
+    if (bonusType == BonusTypes::GOLD) {
+        // A whole percentage of the country's gold; the division comes last so nothing is lost early.
+        item->Value = RND::GetInt(Constants::BonusConstants::GOLD_PERCENT_MIN,
+                                  Constants::BonusConstants::GOLD_PERCENT_MAX, true) *
+                      countryGolds / 100;
+    }
+    return item;
+}
+
+engine::Object* BonusControl::CreateEMP(engine::Vec3 createPos) {
+    if (!empTemplate) {
+        engine::Log::Warning("BonusControl: no EMP template, nothing shown");
+        return nullptr;
+    }
+    engine::Object& emp = GetEngine().Instantiate(*empTemplate, createPos, engine::QUAT_IDENTITY);
+    GetEngine().Destroy(&emp, EMP_LIFE_TIME);
+    return &emp;
+}
 
 }  // namespace Game

@@ -38,6 +38,7 @@
 #include "navigation/PathRequestManager.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/BonusTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/HeroTemplates.h"
 
@@ -143,7 +144,7 @@ void BuildBattleScene(engine::Scene& scene) {
     e.CreateObject("Action Manager").AddComponent<Game::ActionManager>();
     // Outlives the scene; a copy in a reloaded scene removes itself.
     e.CreateObject("Attack Control").AddComponent<Game::AttackControl>();
-    e.CreateObject("Bonus Control").AddComponent<Game::BonusControl>();
+    BonusTemplates::Fill(e.CreateObject("Bonus Control").AddComponent<Game::BonusControl>());
 
     // The enemies and the AI that decides for them.
     AddEnemyCreator(scene);
