@@ -2,6 +2,9 @@
 
 #include "ai/EnemyAI.h"
 #include "area/AreaControl.h"
+#include "audio/FootprintPool.h"
+#include "audio/FootprintTemplate.h"
+#include "audio/WarSounds.h"
 #include "area/EnvironmentControl.h"
 #include "area/ObstacleCreator.h"
 #include "battle/ActionManager.h"
@@ -32,6 +35,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/Constants.h"
 #include "foundation/DebugC.h"
+#include "hero/HeroHooks.h"
 #include "navigation/AreaData.h"
 #include "navigation/Grid.h"
 #include "navigation/PathFinder.h"
@@ -107,6 +111,12 @@ void BuildBattleScene(engine::Scene& scene) {
         {Color(0.7f, 0.75f, 0.85f, 1.0f), Vec3(60.0f, -20.0f, 0.0f), 0.35f},
         {Color(0.9f, 0.93f, 1.0f, 1.0f), Vec3(55.0f, -25.0f, 0.0f), 0.5f},
     }};
+    // Footprints only on desert and snow; the environment says which ground it laid.
+    auto& footprints = e.CreateObject("Footprint Pool").AddComponent<Game::FootprintPool>();
+    footprints.footprint = Game::MakeFootprintTemplate();
+    environment.footprintPool = [](bool isEnable) {
+        if (auto* pool = Game::FootprintPool::Instance()) pool->IsFootprintEnable = isEnable;
+    };
     environment.rainEffect = &Weather(e, "Rain Effect", 160.0f);
     environment.snowEffect = &Weather(e, "Snow Effect", 60.0f);
 
@@ -137,6 +147,11 @@ void BuildBattleScene(engine::Scene& scene) {
     camControl.borderParent = &e.CreateObject("Borders").GetTransform();
     camControl.layerGround = BattleLayers::Mask(BattleLayers::GROUND);
     shaker.AddComponent<Game::CameraShake>();
+
+    e.CreateObject("War Sounds").AddComponent<Game::WarSounds>();
+    HeroControl::HeroHooks::Get().playWarSound = [](Constants::WarSoundIndex sound, float volume, float pitch) {
+        if (auto* sounds = Game::WarSounds::Instance()) sounds->PlaySound(sound, volume, pitch);
+    };
 
     // The tagged debug log; the first one made in a run stays.
     e.CreateObject("Debug").AddComponent<Vossil::DebugC>();

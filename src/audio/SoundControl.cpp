@@ -1,0 +1,64 @@
+#include "audio/SoundControl.h"
+
+#include <algorithm>
+
+#include "audio/OneShotAudio3D.h"
+#include "audio/SoundLibrary.h"
+#include "data/DefaultDataControl.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+namespace Game {
+
+void SoundControl::Awake() {
+    for (SoundControl* other : GetEngine().FindObjectsOfType<SoundControl>(true)) {
+        if (other->isDuplicate_ || other->GetGameObject().IsDestroying()) continue;
+        if (other != this) {
+            isDuplicate_ = true;
+            GetEngine().Destroy(&GetGameObject());
+            return;
+        }
+        break;
+    }
+    GetEngine().DontDestroyOnLoad(GetGameObject());
+    if (audio == nullptr) {
+        audio = &GetGameObject().AddComponent<engine::AudioSource>();
+        audio->playOnAwake = false;
+        audio->ignoreTimeScale = true;
+    }
+    if (oneShotAudio3D == nullptr) {
+        oneShotAudio3D = &MakeOneShotTemplate(GetGameObject());
+        oneShotAudio3D->ignoreTimeScale = true;
+    }
+    if (std::all_of(clips.begin(), clips.end(), [](const auto& c) { return c == nullptr; })) {
+        SoundLibrary::Effects().Fill(*this);
+    }
+    SetSound();
+}
+
+void SoundControl::SetSound() {
+    isSoundOn = GameData::DefaultDataControl::Instance().IsSoundOn;
+}
+
+void SoundControl::PlaySound(Constants::SoundIndex index, float volume, float pitch) {
+    if (!isSoundOn) return;
+    PlaySound(clips[Constants::EnumIndex(index)], volume, pitch);
+}
+
+void SoundControl::PlaySound(const engine::AudioClipPtr& clip, float volume, float pitch) {
+    if (!isSoundOn || audio == nullptr) return;
+    audio->volume = volume;
+    audio->pitch = pitch;
+    audio->PlayOneShot(clip);
+}
+
+void SoundControl::PlaySound3D(const engine::Vec3& pos, const engine::AudioClipPtr& clip, float volume,
+                               float pitch) {
+    if (!isSoundOn || oneShotAudio3D == nullptr) return;
+    oneShotAudio3D->clip = clip;
+    oneShotAudio3D->volume = volume;
+    oneShotAudio3D->pitch = pitch;
+    PlayCopyAt(*oneShotAudio3D, pos);
+}
+
+}  // namespace Game

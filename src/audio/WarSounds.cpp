@@ -1,0 +1,63 @@
+#include "audio/WarSounds.h"
+
+#include <algorithm>
+
+#include "audio/OneShotAudio3D.h"
+#include "audio/SoundLibrary.h"
+#include "data/DefaultDataControl.h"
+#include "engine/core/Object.h"
+
+namespace Game {
+
+using Constants::WarSoundIndex;
+
+void WarSounds::Awake() {
+    SceneSingleton<WarSounds>::Awake();
+    if (IsDuplicate()) return;
+    if (audio == nullptr) {
+        audio = &GetGameObject().AddComponent<engine::AudioSource>();
+        audio->playOnAwake = false;
+    }
+    if (oneShotAudio3D == nullptr) oneShotAudio3D = &MakeOneShotTemplate(GetGameObject());
+    if (std::all_of(clips.begin(), clips.end(), [](const auto& c) { return c == nullptr; })) {
+        SoundLibrary::Effects().Fill(*this);
+    }
+}
+
+void WarSounds::Start() {
+    SetSound();
+}
+
+void WarSounds::SetSound() {
+    isSoundOn = GameData::DefaultDataControl::Instance().IsSoundOn;
+}
+
+void WarSounds::PlaySound(WarSoundIndex index, float volume, float pitch) {
+    if (!isSoundOn) return;
+    if (index == WarSoundIndex::WHIP && !whips.empty()) {
+        PlaySound(whips[static_cast<size_t>(variants_.Range(0, static_cast<int>(whips.size())))], volume, pitch);
+    } else if (index == WarSoundIndex::DEATH && !deathSounds.empty()) {
+        PlaySound(deathSounds[static_cast<size_t>(variants_.Range(0, static_cast<int>(deathSounds.size())))], volume,
+                  pitch);
+    } else {
+        PlaySound(clips[Constants::EnumIndex(index)], volume, pitch);
+    }
+}
+
+void WarSounds::PlaySound(const engine::AudioClipPtr& clip, float volume, float pitch) {
+    if (!isSoundOn || audio == nullptr) return;
+    audio->volume = volume;
+    audio->pitch = pitch;
+    audio->PlayOneShot(clip);
+}
+
+void WarSounds::PlaySound3D(const engine::Vec3& pos, const engine::AudioClipPtr& clip, float volume,
+                            float pitch) {
+    if (!isSoundOn || oneShotAudio3D == nullptr) return;
+    oneShotAudio3D->clip = clip;
+    oneShotAudio3D->volume = volume;
+    oneShotAudio3D->pitch = pitch;
+    PlayCopyAt(*oneShotAudio3D, pos);
+}
+
+}  // namespace Game
