@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "foundation/GameConstants.h"
+
 namespace karvelon {
 
 namespace {
@@ -62,8 +64,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
         } else if (arg == "--battle") {
             if (!value(v)) return false;
             int n = 0;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--battle wants a country number (100 = the first battle), not '" + v + "'";
+            constexpr int FIRST_BATTLE = Constants::GameConstants::TOTAL_TARGET_COUNTRY;
+            if (!ParseNumber(v, n) || n < 0 || n > FIRST_BATTLE) {
+                error = "--battle wants a country from 0 to " + std::to_string(FIRST_BATTLE - 1) + " or " +
+                        std::to_string(FIRST_BATTLE) + " for the first battle, not '" + v + "'";
                 return false;
             }
             options.battle = n;
@@ -98,7 +102,8 @@ std::string AppUsage() {
            "  --data-dir DIR     folder of the player's data (default: $KARVELON_DATA_DIR, else\n"
            "                     $XDG_DATA_HOME/karvelon, else ~/.local/share/karvelon)\n"
            "  --seed N           seed of the game's random numbers (default 1)\n"
-           "  --battle N         straight into the battle for country N (100 = the first battle)\n"
+           "  --battle N         straight into the battle for country N: 100 is the first battle,\n"
+           "                     0 to 99 the countries (the first battle counts as won for them)\n"
            "  --headless         no window and no sound device: fixed 1/60 s frames\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame, then exit (60 frames unless --frames;\n"
@@ -107,7 +112,8 @@ std::string AppUsage() {
            "  --version          show the version\n"
            "\n"
            "Playing on a desktop: the left mouse button is a finger; W A S D or the arrow keys steer\n"
-           "like a thumb on the screen; Escape goes back or pauses.\n"
+           "like a thumb on the screen; 1 to 9 pick a weapon slot; Escape pauses a battle, or leaves\n"
+           "the title screen.\n"
            "Without a display (DISPLAY / WAYLAND_DISPLAY) the game needs --headless or --screenshot.\n";
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "data/HeroDataControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -256,8 +257,11 @@ void TitleInterface(engine::Engine& e) {
     note.color = Color(1.0f, 1.0f, 1.0f, 0.9f);
     engine::Engine* engine = &e;
     button.onClick.AddListener([&note, engine] {
-        // Into the battle of the selected country (the first battle for a new hero).
+        // Into the hero's next war, as the home menu's play button goes: the first
+        // battle for a new hero, then the current country of the campaign.
         if (engine->HasScene(Constants::SceneIndex::GAME)) {
+            auto& hero = GameData::HeroDataControl::Instance();
+            hero.SetSelectedCountryIndex(hero.HERO_DATA.CURRENT_COUNTRY_INDEX);
             engine->LoadScene(Constants::SceneIndex::GAME);
         } else {
             note.text = "The war is still being prepared. Come back soon.";

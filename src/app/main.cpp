@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BattleLaunch.h"
 #include "app/TitleScene.h"
 #include "backend/headless/HeadlessBackend.h"
+#include "audio/MusicControl.h"
+#include "audio/SoundControl.h"
 #include "backend/sdl/SdlBackend.h"
+#include "backend/sdl/SdlInput.h"
+#include "battle/BattleHooks.h"
+#include "data/PrepareData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
-#include "data/HeroDataControl.h"
-#include "data/PrepareData.h"
 #include "foundation/GameConstants.h"
-#include "scenes/BattleScene.h"
 
 #ifndef KARVELON_VERSION
 #define KARVELON_VERSION "0.0.0"
@@ -40,8 +43,7 @@ int main(int argc, char** argv) {
     karvelon::AppOptions options;
     std::string error;
     if (!karvelon::ParseAppOptions(args, options, error)) {
-        std::cerr << "karvelon: " << error << "\nTry 'karvelon --help'.\n";
-        return EXIT_BAD_USE;
+        return Fail(error + " (karvelon --help lists the options)", EXIT_BAD_USE);
     }
     if (options.help) {
         std::cout << karvelon::AppUsage();
@@ -57,11 +59,6 @@ int main(int argc, char** argv) {
             "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
             "use --headless, or --screenshot FILE to draw offscreen",
             EXIT_BAD_USE);
-    }
-    if (options.battle && (*options.battle < 0 || *options.battle > Constants::GameConstants::TOTAL_TARGET_COUNTRY)) {
-        return Fail("--battle takes a country from 0 to 100 (100 = the first battle), got " +
-                        std::to_string(*options.battle),
-                    EXIT_BAD_USE);
     }
 
     // Every part of the game that stores data finds the folder through this variable.
@@ -98,10 +95,18 @@ int main(int argc, char** argv) {
     GameData::PrepareResult prepared = GameData::PrepareData(engine, setup);
     if (!prepared.Ok()) return Fail(prepared.error, EXIT_BAD_USE);
 
-    karvelon::RegisterTitleScene(engine);
-    Scenes::RegisterBattleScene(engine);
+    // The battle's desktop controls steer with the keys; the backend's own key finger stays away.
+    if (auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get()); sdl != nullptr && sdl->InputBridge() != nullptr)
+        sdl->InputBridge()->steerWithKeys = false;
+    // Sound and music follow the saved settings from the first frame.
+    Game::SoundControl::Instance().SetSound();
+    Game::MusicControl::Instance().SetMusic();
+    Game::BattleHooks::Get().playSound = [](Constants::SoundIndex sound) { Game::SoundControl::Instance().PlaySound(sound); };
+    Game::BattleHooks::Get().playMusic = [](Constants::MusicIndex music) { Game::MusicControl::Instance().ChangeMusic(music); };
+
+    karvelon::RegisterGameScenes(engine);
     if (options.battle) {
-        GameData::HeroDataControl::Instance().SetSelectedCountryIndex(*options.battle);
+        if (!karvelon::PrepareBattle(*options.battle, error)) return Fail(error, EXIT_BAD_USE);
         engine.LoadScene(Constants::SceneIndex::GAME);
     } else {
         engine.LoadScene(karvelon::TITLE_SCENE_INDEX);

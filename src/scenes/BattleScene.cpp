@@ -12,6 +12,7 @@
 #include "battle/BonusControl.h"
 #include "battle/CameraControl.h"
 #include "battle/CameraShake.h"
+#include "battle/DesktopControls.h"
 #include "battle/GameControl.h"
 #include "battle/PanelDefeat.h"
 #include "battle/PanelFirstBattleComplete.h"
@@ -176,6 +177,8 @@ void BuildBattleScene(engine::Scene& scene) {
     pause.CreateWidgets(hud.Root());
     auto& ghost = hud.GetGameObject().AddComponent<Game::PanelGhostVisible>();
     ghost.CreateWidgets(hud.Root());
+    // Keyboard steering, weapon keys and Escape for a desktop player.
+    hud.GetGameObject().AddComponent<Game::DesktopControls>();
 
     engine::Canvas& panels = MakeCanvas(e, "Canvas Panels", 10);
     auto& help = panels.GetGameObject().AddComponent<Game::PanelHelp>();

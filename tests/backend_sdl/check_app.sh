@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's command line as a person meets it: the help names every option,
 # bad options and a missing display end with status 2 and one line, and a
-# screenshot needs no display at all; a first start writes the player's data.
+# screenshot needs no display at all; a first start writes the player's data;
+# --battle opens a country's battle on a fresh profile and refuses bad values.
 set -u
 app="$1"
 tmp=$(mktemp -d)
@@ -44,6 +45,43 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$app" --headless --frames 30 --battle 99 --da
 "$app" --headless --battle 101 --data-dir "$tmp/fresh" 2>"$tmp/err"; code=$?
 [ $code -eq 2 ] || fail "--battle 101 exited $code, not 2"
 grep -q -- "--battle" "$tmp/err" || fail "--battle 101 does not say which option"
+
+# Every bad --battle value: status 2, one line that names the option.
+for value in -1 101 abc "" 7x 1e2; do
+  "$app" --headless --frames 1 --battle "$value" --data-dir "$tmp/fresh" 2>"$tmp/err"; code=$?
+  [ $code -eq 2 ] || fail "--battle '$value' exited $code, not 2"
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "--battle '$value' said more than one line: $(cat "$tmp/err")"
+  grep -q -- "--battle" "$tmp/err" || fail "--battle '$value' does not say which option"
+done
+
+# A country's battle on a fresh profile: the first battle counts as won and the
+# country opens; the battle runs its frames and the game ends well.
+env -u DISPLAY -u WAYLAND_DISPLAY "$app" --battle 50 --headless --frames 120 --seed 7 --screen 1280x720 \
+  --data-dir "$tmp/country" >/dev/null 2>"$tmp/err" || fail "--battle 50 --headless exited $?: $(cat "$tmp/err")"
+tr -d ' \n' <"$tmp/country/dflt" | grep -q '"IS_FIRST_BATTLE_COMPLETED":true' \
+  || fail "--battle 50 did not mark the first battle won"
+statuses=$(tr -d ' \n' <"$tmp/country/cntrs" | sed 's/.*"COUNTRY_STATUSES":\[\([^]]*\)\].*/\1/')
+[ "$(cut -d, -f51 <<<"$statuses")" = 2 ] || fail "--battle 50 did not make country 50 current: $statuses"
+[ "$(cut -d, -f100 <<<"$statuses")" = 2 ] || fail "--battle 50 changed country 99: $statuses"
+# That profile has won the first battle: it cannot be opened again.
+"$app" --headless --frames 1 --battle 100 --data-dir "$tmp/country" 2>"$tmp/err"; code=$?
+[ $code -eq 2 ] || fail "--battle 100 after the first battle exited $code, not 2"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "--battle 100 after the first battle said more than one line: $(cat "$tmp/err")"
+grep -q -- "--battle" "$tmp/err" || fail "--battle 100 after the first battle does not say which option"
+
+# A country's battle drawn offscreen, on another fresh profile.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$app" --screenshot "$tmp/country.png" --frames 10 \
+  --screen 480x270 --battle 50 --data-dir "$tmp/country2" >/dev/null 2>"$tmp/err" \
+  || fail "--screenshot --battle 50 exited $?: $(cat "$tmp/err")"
+head -c 8 "$tmp/country.png" | od -An -tx1 | grep -q "89 50 4e 47 0d 0a 1a 0a" || fail "the battle screenshot is not a PNG"
+
+# A real window, where there is a display server to open it on.
+if command -v xvfb-run >/dev/null 2>&1; then
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$app" --battle 50 --frames 60 --screen 800x450 \
+    --data-dir "$tmp/window" >/dev/null 2>"$tmp/err" || fail "a windowed battle under Xvfb exited $?: $(cat "$tmp/err")"
+else
+  echo "skipped: a windowed battle (no xvfb-run on this machine)"
+fi
 
 [ $status -eq 0 ] && echo "karvelon command line: ok"
 exit $status

@@ -166,6 +166,13 @@ void SdlInput::Handle(const SDL_Event& e) {
 }
 
 void SdlInput::EndEvents() {
+    if (!steerWithKeys) {
+        if (stickDown_) {
+            stickDown_ = false;
+            input_.FingerUp(VIRTUAL_FINGER, stickPosition_);
+        }
+        return;
+    }
     Vec2 dir(static_cast<float>(steerRight_) - static_cast<float>(steerLeft_),
              static_cast<float>(steerUp_) - static_cast<float>(steerDown_));
     Vec2 centre(stickCentre.x * static_cast<float>(pixelWidth_),

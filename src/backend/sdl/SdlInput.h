@@ -36,6 +36,9 @@ public:
     // and how far the keys push it, as a fraction of the shorter screen side.
     Vec2 stickCentre{0.18f, 0.28f};
     float stickReach = 0.1f;
+    // Off when the game steers with the keys itself (the battle's desktop controls):
+    // the keys then stay plain keys.
+    bool steerWithKeys = true;
 
     static std::optional<Key> MapKey(SDL_Scancode code);
     bool StickDown() const { return stickDown_; }

@@ -1,0 +1,53 @@
+#include "app/BattleLaunch.h"
+
+#include "app/TitleScene.h"
+#include "data/CountriesDataControl.h"
+#include "data/DefaultDataControl.h"
+#include "data/HeroDataControl.h"
+#include "engine/core/Log.h"
+#include "foundation/GameConstants.h"
+#include "scenes/BattleScene.h"
+
+namespace karvelon {
+
+using Constants::CountryStatus;
+using Constants::GameConstants;
+
+bool PrepareBattle(int country, std::string& error) {
+    constexpr int FIRST_BATTLE = GameConstants::TOTAL_TARGET_COUNTRY;
+    if (country < 0 || country > FIRST_BATTLE) {
+        error = "--battle wants a country from 0 to " + std::to_string(FIRST_BATTLE - 1) + " or " +
+                std::to_string(FIRST_BATTLE) + " for the first battle, not " + std::to_string(country);
+        return false;
+    }
+    auto& profile = GameData::DefaultDataControl::Instance();
+    auto& countries = GameData::CountriesDataControl::Instance();
+    if (country == FIRST_BATTLE) {
+        if (profile.IsFirstBattleCompleted) {
+            error = "--battle " + std::to_string(FIRST_BATTLE) +
+                    " is the first battle, and this profile has won it already: choose a country from 0 to " +
+                    std::to_string(FIRST_BATTLE - 1);
+            return false;
+        }
+    } else {
+        // The countries come after the first battle, as in the campaign.
+        if (!profile.IsFirstBattleCompleted) {
+            engine::Log::Info("--battle: the first battle counts as won in this profile");
+            countries.FirstBattleWon();
+        }
+        if (countries.GetCountryStatus(country) == CountryStatus::LOCKED) {
+            engine::Log::Info("--battle: country " + std::to_string(country) +
+                              " is opened as a current country");
+            countries.SetCountryStatus(country, CountryStatus::CURRENT);
+        }
+    }
+    GameData::HeroDataControl::Instance().SetSelectedCountryIndex(country);
+    return true;
+}
+
+void RegisterGameScenes(engine::Engine& engine) {
+    RegisterTitleScene(engine);
+    Scenes::RegisterBattleScene(engine);
+}
+
+}  // namespace karvelon

@@ -1,0 +1,22 @@
+#pragma once
+// How the game's command line and title screen open a battle.
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace karvelon {
+
+// Readies the player's profile for the battle of `country` and selects it.
+// 100 is the first battle and needs a profile that has not won it yet. Any other
+// country needs the first battle won and the country playable: a profile that has
+// not won the first battle wins it now, and a locked country becomes a current
+// one. A conquered country stays conquered (the battle is a replay). False, with
+// a one-line reason, when the battle cannot be had with this profile.
+bool PrepareBattle(int country, std::string& error);
+
+// The title scene, the stand-in for the menus battles go back to, and the battle.
+void RegisterGameScenes(engine::Engine& engine);
+
+}  // namespace karvelon

@@ -1,0 +1,258 @@
+// The game's command line and scene flow as the app wires them: --battle values,
+// the profile a battle is opened with, the ways out of a battle, and a window
+// resized between battles.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/BattleLaunch.h"
+#include "backend/sdl/SdlBackend.h"
+#include "battle/GameControl.h"
+#include "battle/PanelDefeat.h"
+#include "battle/PanelFirstBattleComplete.h"
+#include "battle/PanelVictory.h"
+#include "data/CountriesDataControl.h"
+#include "data/DataTestSupport.h"
+#include "data/DefaultDataControl.h"
+#include "data/HeroDataControl.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/StandardModules.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/Constants.h"
+#include "navigation/AreaData.h"
+
+using Constants::CountryStatus;
+
+namespace {
+
+bool Parse(const std::vector<std::string>& args, karvelon::AppOptions& options, std::string& error) {
+    return karvelon::ParseAppOptions(args, options, error);
+}
+
+}  // namespace
+
+TEST(AppOptions, BattleTakesACountryOrTheFirstBattleAndNamesItselfOtherwise) {
+    for (const char* bad : {"-1", "101", "1000", "x", "", "50x", "5.0", " 5"}) {
+        SCOPED_TRACE(std::string("--battle '") + bad + "'");
+        karvelon::AppOptions options;
+        std::string error;
+        EXPECT_FALSE(Parse({"--battle", bad}, options, error));
+        EXPECT_NE(error.find("--battle"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+    for (int good : {0, 50, 99, 100}) {
+        karvelon::AppOptions options;
+        std::string error;
+        ASSERT_TRUE(Parse({"--battle", std::to_string(good), "--headless"}, options, error)) << error;
+        ASSERT_TRUE(options.battle.has_value());
+        EXPECT_EQ(*options.battle, good);
+    }
+    karvelon::AppOptions options;
+    std::string error;
+    EXPECT_FALSE(Parse({"--battle"}, options, error));
+    EXPECT_NE(error.find("--battle"), std::string::npos);
+}
+
+namespace {
+
+class AppFlow : public data_test::DataTest {
+protected:
+    void Boot() {
+        Start();
+        engine::AddStandardModules(Engine());
+        karvelon::RegisterGameScenes(Engine());
+    }
+    engine::Engine& Engine() { return run_->Engine(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            Engine().Tick(1.0f / 60.0f);
+    }
+    void OpenBattle(int country) {
+        std::string error;
+        ASSERT_TRUE(karvelon::PrepareBattle(country, error)) << error;
+        Engine().LoadScene(Constants::SceneIndex::GAME);
+        Frames(2);
+        ASSERT_NE(Game::GameControl::Find(), nullptr);
+    }
+    bool OnTitle() const { return run_->Engine().Find("Title Canvas") != nullptr; }
+    // Width over depth of the battle area the scene built.
+    static float AreaShape() {
+        const auto* area = AStar::AreaData::Instance();
+        const engine::Vec3 size = area->WorldTopRight - area->WorldBottomLeft;
+        return size.x / size.z;
+    }
+
+    static CountryStatus Status(int country) {
+        return GameData::CountriesDataControl::Instance().GetCountryStatus(country);
+    }
+};
+
+}  // namespace
+
+TEST_F(AppFlow, ACountryBattleOnAFreshProfileWinsTheFirstBattleAndOpensTheCountry) {
+    Boot();
+    ASSERT_FALSE(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted);
+    ASSERT_EQ(Status(50), CountryStatus::LOCKED);
+    ASSERT_EQ(Status(99), CountryStatus::CURRENT);
+    OpenBattle(50);
+    EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 50);
+    EXPECT_TRUE(Game::GameControl::Find()->isGameCreated);
+
+    // What the battle was opened with is the player's profile from now on.
+    Stop();
+    Boot();
+    EXPECT_TRUE(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted);
+    EXPECT_EQ(Status(50), CountryStatus::CURRENT);
+    EXPECT_EQ(Status(99), CountryStatus::CURRENT) << "the campaign's own current country stays";
+    EXPECT_EQ(Status(49), CountryStatus::LOCKED);
+
+    // Now the first battle is behind the player: it cannot be opened again.
+    std::string error;
+    EXPECT_FALSE(karvelon::PrepareBattle(100, error));
+    EXPECT_NE(error.find("--battle 100"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+TEST_F(AppFlow, PlayableCountriesKeepTheirStatus) {
+    Boot();
+    auto& countries = GameData::CountriesDataControl::Instance();
+    countries.FirstBattleWon();
+    countries.SetCountryStatus(70, CountryStatus::CONQUERED, 95);
+    countries.SetCountryStatus(60, CountryStatus::UNCONQUERED);
+    const int gold = GameData::HeroDataControl::Instance().HERO_DATA.GOLD;
+    for (auto [country, status] :
+         {std::pair{70, CountryStatus::CONQUERED}, std::pair{60, CountryStatus::UNCONQUERED},
+          std::pair{99, CountryStatus::CURRENT}}) {
+        SCOPED_TRACE(country);
+        std::string error;
+        ASSERT_TRUE(karvelon::PrepareBattle(country, error)) << error;
+        EXPECT_EQ(Status(country), status);
+        EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, country);
+    }
+    EXPECT_EQ(countries.ConqueredTimes()[70], 95);
+    EXPECT_EQ(GameData::HeroDataControl::Instance().HERO_DATA.GOLD, gold)
+        << "the first battle is won only once";
+}
+
+TEST_F(AppFlow, TheFirstBattleOpensOnAFreshProfileAsItIs) {
+    Boot();
+    OpenBattle(100);
+    EXPECT_FALSE(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted);
+    EXPECT_EQ(Status(99), CountryStatus::CURRENT);
+    EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 100);
+}
+
+TEST_F(AppFlow, TryAgainReloadsTheBattleAndEveryExitLeadsToTheTitle) {
+    Boot();
+    OpenBattle(50);
+    Game::GameControl* first = Game::GameControl::Find();
+    engine::Ref<Game::GameControl> firstRef(first);
+    auto* defeat = Game::PanelDefeat::Instance();
+    ASSERT_NE(defeat, nullptr);
+    defeat->ShowPanelDefeat();
+    defeat->tryAgainButton->Click();
+    Frames(2);
+    EXPECT_EQ(firstRef.Get(), nullptr) << "the old battle is gone";
+    ASSERT_NE(Game::GameControl::Find(), nullptr);
+    EXPECT_TRUE(Game::GameControl::Find()->isGameCreated);
+    EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 50) << "the same country again";
+    EXPECT_FALSE(OnTitle());
+
+    struct Exit {
+        const char* name;
+        void (*press)();
+    };
+    const std::vector<Exit> exits = {
+        {"defeat: exit",
+         [] {
+             Game::PanelDefeat::Instance()->ShowPanelDefeat();
+             Game::PanelDefeat::Instance()->exitButton->Click();
+         }},
+        {"victory: home",
+         [] {
+             Game::PanelVictory::Instance()->ShowPanelVictory(false);
+             Game::PanelVictory::Instance()->homeButton->Click();
+         }},
+        {"first battle won: home",
+         [] {
+             Game::PanelFirstBattleComplete::Instance()->ShowPanelFirstBattleComplete();
+             Game::PanelFirstBattleComplete::Instance()->homeButton->Click();
+         }},
+    };
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        OpenBattle(50);
+        ASSERT_FALSE(OnTitle());
+        exit.press();
+        Frames(2);
+        EXPECT_TRUE(OnTitle());
+        EXPECT_EQ(Game::GameControl::Find(), nullptr);
+    }
+
+    // The title's play button goes on with the campaign's current country.
+    engine::Object* title = Engine().Find("Title Canvas");
+    ASSERT_NE(title, nullptr);
+    auto* play =
+        dynamic_cast<engine::Button*>(title->GetComponent<engine::Canvas>()->Root().FindDeep("Play Button"));
+    ASSERT_NE(play, nullptr);
+    GameData::HeroDataControl::Instance().SetCurrentCountry(98);
+    play->Click();
+    Frames(2);
+    EXPECT_FALSE(OnTitle());
+    EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 98);
+    ASSERT_NE(Game::GameControl::Find(), nullptr);
+    EXPECT_TRUE(Game::GameControl::Find()->isGameCreated);
+}
+
+TEST_F(AppFlow, AScreenResizedBetweenBattlesShapesTheNextBattle) {
+    Boot();
+    Engine().SetScreenSize(1280, 720);
+    OpenBattle(50);
+    const float wide = AreaShape();
+    // The window turned on its side while the battle ran: this battle keeps its
+    // area, the next one is built for the new shape.
+    Engine().SetScreenSize(720, 1280);
+    Frames(2);
+    EXPECT_FLOAT_EQ(AreaShape(), wide);
+    Game::PanelDefeat::Instance()->ShowPanelDefeat();
+    Game::PanelDefeat::Instance()->tryAgainButton->Click();
+    Frames(2);
+    const float tall = AreaShape();
+    EXPECT_GT(wide, 1.0f);
+    EXPECT_LT(tall, 1.0f);
+}
+
+TEST_F(AppFlow, AWindowResizedBetweenBattlesShapesTheNextBattle) {
+    // Drawn offscreen with silent sound, so that it runs with no display at all.
+    if (std::getenv("SDL_AUDIODRIVER") == nullptr) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Start();
+    engine::SdlBackend backend;
+    engine::BackendConfig config;
+    config.width = 960;
+    config.height = 540;
+    config.offscreen = true;
+    config.fixedFrameSeconds = 1.0f / 60.0f;
+    std::string error;
+    ASSERT_TRUE(backend.Start(Engine(), config, error)) << error;
+    karvelon::RegisterGameScenes(Engine());
+    ASSERT_TRUE(karvelon::PrepareBattle(50, error)) << error;
+    Engine().LoadScene(Constants::SceneIndex::GAME);
+    backend.Run(2);
+    const float wide = AreaShape();
+    EXPECT_GT(wide, 1.2f) << "a wide window, a wide area";
+
+    backend.SetWindowSize(540, 960);
+    backend.Run(2);
+    ASSERT_EQ(Engine().ScreenWidth(), 540);
+    ASSERT_EQ(Engine().ScreenHeight(), 960);
+    EXPECT_FLOAT_EQ(AreaShape(), wide) << "a running battle keeps its area";
+    Game::PanelDefeat::Instance()->ShowPanelDefeat();
+    Game::PanelDefeat::Instance()->tryAgainButton->Click();
+    backend.Run(2);
+    EXPECT_LT(AreaShape(), 0.8f) << "the next battle is built for the new window";
+}
