@@ -33,7 +33,10 @@ void BaseInputControl::Update() {
     touchCount = input->TouchCount();
     for (const engine::Touch& touch : input->Touches()) {
         // A finger on a button or panel belongs to the interface: nothing else this frame.
-        if (ui != nullptr && (ui->IsFingerOverUI(touch.fingerId) || ui->IsPointerOverUI(touch.position))) return;
+        if (ui != nullptr && (ui->IsFingerOverUI(touch.fingerId) || ui->IsPointerOverUI(touch.position))) {
+            ReleaseLiftedFingers(*input);
+            return;
+        }
         switch (touch.phase) {
             case TouchPhase::ENDED:
             case TouchPhase::CANCELLED:
@@ -59,6 +62,19 @@ void BaseInputControl::Update() {
     }
     for (const TouchData& data : touchDatas) {
         if (data.IS_MOVE) Move(true, Vec3(data.TOUCH_CURRENT_POS.x, data.TOUCH_CURRENT_POS.y, 0.0f));
+    }
+}
+
+// A steering finger that lifts over the interface still lets go, or the hero would
+// walk on after it; lifting over a button fires nothing.
+void BaseInputControl::ReleaseLiftedFingers(const engine::Input& input) {
+    for (const engine::Touch& touch : input.Touches()) {
+        if (touch.phase != TouchPhase::ENDED && touch.phase != TouchPhase::CANCELLED) continue;
+        for (TouchData& data : touchDatas) {
+            if (data.IS_EMPTY || data.FINGER_ID != touch.fingerId) continue;
+            if (data.IS_MOVE) Move(false, Vec3(0.0f));
+            data = TouchData{};
+        }
     }
 }
 

@@ -7,6 +7,10 @@
 #include "engine/input/Touch.h"
 #include "foundation/Enums.h"
 
+namespace engine {
+class Input;
+}
+
 namespace HeroControl {
 
 class AnimationControl;
@@ -62,6 +66,7 @@ protected:
     void TouchBegin(const engine::Touch& touch);
     void MoveTouch(int current, int other, engine::Vec2 position);
     void TouchUp(int current, int other, engine::Vec2 position);
+    void ReleaseLiftedFingers(const engine::Input& input);
     void Shot(engine::Vec2 touchPosition);
     void StartMoving(engine::Vec3 target);
     void StopMoving();

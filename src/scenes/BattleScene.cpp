@@ -1,5 +1,8 @@
 #include "scenes/BattleScene.h"
 
+#include "ai/AIControl.h"
+#include "ai/DecideNormal.h"
+#include "ai/DecideSniper.h"
 #include "ai/EnemyAI.h"
 #include "area/AreaControl.h"
 #include "audio/FootprintPool.h"
@@ -165,7 +168,11 @@ void BuildBattleScene(engine::Scene& scene) {
     // The enemies and the AI that decides for them.
     AddEnemyCreator(scene);
     Object& ai = Tagged(e, "AI Control", "AI Control");
-    ai.AddComponent<AI::EnemyAI>();
+    ai.AddComponent<AI::EnemyAI>().layerObstacle = BattleLayers::Mask(BattleLayers::OBSTACLE);
+    auto& queries = ai.AddComponent<AI::AIControl>();
+    queries.layerObstacle = BattleLayers::Mask(BattleLayers::OBSTACLE);
+    ai.AddComponent<AI::DecideNormal>();
+    ai.AddComponent<AI::DecideSniper>();
 
     // Panels: HUD below, full-screen panels above, screen effects on top.
     engine::Canvas& hud = MakeCanvas(e, "Canvas HUD", 0);

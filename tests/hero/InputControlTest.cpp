@@ -125,6 +125,17 @@ TEST(InputControl, TouchesOverButtonsNeverSteerOrFire) {
     s.Script().Move(s.Frame() + 1, 0, s.Screen(Vec3(-5, 0, 0)));
     s.Frames(4);
     EXPECT_NEAR(s.movement->targetPos.x, 5.0f, 0.05f);
+
+    // The steering finger lifts while the other rests on the button: the hero stops
+    // all the same, and nothing fires.
+    const int shotsBefore = HandGunCount(s);
+    s.Script().Up(s.Frame() + 1, 0, s.Screen(Vec3(-5, 0, 0)));
+    s.Frames(4);
+    EXPECT_FALSE(s.movement->isMove);
+    s.Script().Up(s.Frame() + 1, 1, {100, 100});
+    s.Frames(20);
+    EXPECT_FALSE(s.movement->isMove);
+    EXPECT_EQ(HandGunCount(s), shotsBefore);
 }
 
 TEST(InputControl, TapMissingThePlaneFiresAtTheOrigin) {
