@@ -5,6 +5,7 @@
 
 #include "area/AreaControl.h"
 #include "battle/AttackControl.h"
+#include "battle/BonusControl.h"
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
@@ -14,21 +15,31 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "enemies/ActionCancel.h"
+#include "enemies/ActionControl.h"
+#include "enemies/ActionFinish.h"
 #include "enemies/ConstantsLoader.h"
+#include "enemies/DecideImplementation.h"
+#include "enemies/EnemyActions.h"
+#include "enemies/EnemyAnimation.h"
 #include "enemies/EnemyCreator.h"
+#include "enemies/EnemyMovement.h"
+#include "enemies/ThreadControl.h"
+#include "enemies/WeaponControl.h"
+#include "foundation/DebugC.h"
 #include "foundation/EnemyConstants.h"
 #include "foundation/GameConstants.h"
+#include "foundation/OtherEnums.h"
 #include "hero/Hero.h"
+#include "hero/HeroHooks.h"
 #include "navigation/Grid.h"
 
 namespace EnemyControl {
 
 using Constants::BulletTypes;
 using Constants::EnemyTypes;
-using Constants::GridValues;
 using engine::Vec3;
 
 namespace {
@@ -42,6 +53,15 @@ constexpr const char* FINISH_REMEMBER = "FinishRemember";
 void BaseEnemy::Awake() {
     areaControl = Game::AreaControl::Instance();
     if (areaControl != nullptr) grid = areaControl->grid;
+    decideImplementation = GetComponent<DecideImplementation>();
+    actionControl = GetComponent<ActionControl>();
+    actionCancel = GetComponent<ActionCancel>();
+    actionFinish = GetComponent<ActionFinish>();
+    enemyActions = GetComponent<EnemyActions>();
+    threadControl = GetComponent<ThreadControl>();
+    enemyMovement = GetComponent<EnemyMovement>();
+    weaponControl = GetComponent<WeaponControl>();
+    enemyAnimation = GetComponent<EnemyAnimation>();
 }
 
 void BaseEnemy::Start() {
@@ -49,8 +69,15 @@ void BaseEnemy::Start() {
         heroObject_ = heroObject;
         hero = heroObject->GetComponent<HeroControl::Hero>();
     }
+    if (decideImplementation != nullptr) decideImplementation->SetFeatures(F, hero, enemyType);
+    if (actionControl != nullptr) actionControl->SetFeatures(F, hero, enemyType);
+    if (actionCancel != nullptr) actionCancel->SetFeatures(F, hero, enemyType);
+    if (actionFinish != nullptr) actionFinish->SetFeatures(F);
+    if (threadControl != nullptr) threadControl->SetFeatures(F, hero, enemyType);
+    if (enemyMovement != nullptr) enemyMovement->SetFeatures(F, hero, enemyType);
+    // The weapon roll decides IS_MULTISHOT_ENABLE, which the magazine size depends on.
+    if (weaponControl != nullptr) weaponControl->SetWeapons();
     LoadData();
-    ClaimStartCell();
     InvokeRepeating(HERO_WATCH, CONTROL_DURATION, CONTROL_DURATION, [this] { HeroWatch(); });
     F.IS_FIRE_AVAILABLE = true;
 }
@@ -88,6 +115,8 @@ void BaseEnemy::HeroWatch() {
         CancelInvoke(FINISH_REMEMBER);
         if (!F.IS_HERO_LOCATION_KNOW) F.IS_FIRST_SEE = true;
         F.IS_HERO_LOCATION_KNOW = true;
+        // Before the remembered cell moves on: the cancel compares with the old one.
+        if (actionCancel != nullptr) actionCancel->ActionCancelFirstSeeHero();
     }
     if (grid != nullptr) F.REMEMBER_HERO_GRID_INDEX = grid->GetGridIndexFromWorldPosition(heroPosition);
     F.IS_SEE_HERO = true;
@@ -142,14 +171,8 @@ void BaseEnemy::LoadData() {
         F.BULLET_COUNT = F.BULLET_CAPACITY;
         F.GUN_RELOAD_TIME = Constants::EnemyConstantsEasy::GUN_RELOAD_TIME_AT_FIRST_BATTLE;
     }
-}
-
-// Until the walk-in moves them, soldiers hold the cell they were created in, so
-// that other soldiers' cell choices keep clear of them.
-void BaseEnemy::ClaimStartCell() {
-    if (grid == nullptr || areaControl == nullptr || F.GRID_INDEX != engine::Vec2i(-1, -1)) return;
-    F.GRID_INDEX = grid->GetGridIndexFromWorldPosition(GetTransform().Position());
-    areaControl->SetGridValue(F.GRID_INDEX, GridValues::EMPTY, GridValues::CHARACTER);
+    // The reload clock lives with the actions; the record keeps a copy for readers.
+    if (enemyActions != nullptr) enemyActions->GUN_RELOAD_TIME = F.GUN_RELOAD_TIME;
 }
 
 void BaseEnemy::Update() {
@@ -158,7 +181,19 @@ void BaseEnemy::Update() {
     if (IsPause || IsDeath || F.IS_FROZEN || !F.IS_INSIDE_THE_GAME) return;
     if (hero != nullptr && hero->IsDeath) return;
     if (F.IS_LOOK_TO_HERO) LookToHero();
-    // Thinking and acting on what it sees come with the decision layer.
+    if (actionControl == nullptr || decideImplementation == nullptr) return;
+    if (actionControl->IsActionContinue()) return;
+    if (decideImplementation->DecideCurrent.Root != Constants::DecideRoots::NONE) {
+        decideImplementation->DecideImplement();
+    } else if (!F.IS_THINKING && !F.IS_TEST_ENABLE) {
+        Think();
+    }
+}
+
+void BaseEnemy::Think() {
+    Vossil::DebugC::Log("Decide", "============================ Starting New Decide! =============================");
+    F.IS_THINKING = true;
+    if (threadControl != nullptr) threadControl->ThreadActions(Constants::ThreadTypes::THREAD_THINK);
 }
 
 void BaseEnemy::LookToHero() {
@@ -178,9 +213,8 @@ void BaseEnemy::Death(BulletTypes bulletType) {
     if (enemyType == EnemyTypes::EXPERT || enemyType == EnemyTypes::EXPERT_HEAL || enemyType == EnemyTypes::BOSS) {
         if (!isInjured_) {
             isInjured_ = true;
-            moveSpeedMultiplier = INJURED_SPEED_MULTIPLIER;
-            if (auto* animator = GetGameObject().GetComponentInChildren<engine::Animator>(true))
-                animator->SetBool("IsInjured", true);
+            if (enemyMovement != nullptr) enemyMovement->SetInjured(true);
+            if (enemyAnimation != nullptr) enemyAnimation->SetInjured(true);
             SetInjured(true, false);
             if (enemyType == EnemyTypes::EXPERT_HEAL) {
                 Invoke(HEAL_ENEMY, Constants::EnemyConstants::EXPERT_HEAL_INJURED_TIME, [this] { HealEnemy(); });
@@ -202,19 +236,29 @@ void BaseEnemy::Die() {
         CancelInvoke(UNFREEZE_ENEMY);
         UnFreezeEnemy();
     }
+    DropBonus();
     if (bodyCollider != nullptr) bodyCollider->SetEnabled(false);
     IsDeath = true;
     if (F.IS_SEE_HERO && hero != nullptr) hero->SeeEnemyCount -= 1;
     F.IS_SEE_HERO = false;
+    HeroControl::HeroHooks::PlayWarSound(Constants::WarSoundIndex::DEATH);
+    if (enemyMovement != nullptr) enemyMovement->Death();
     StopAllRoutines();
     CancelInvoke(HERO_WATCH);
     CancelInvoke(FINISH_REMEMBER);
-    if (auto* animator = GetGameObject().GetComponentInChildren<engine::Animator>(true))
-        animator->SetBool("IsDeath", true);
+    if (enemyAnimation != nullptr) enemyAnimation->Death();
     if (Game::AttackControl* attack = Game::AttackControl::Instance()) attack->EnemyDeath();
     if (areaControl != nullptr) areaControl->EnemyDeath(F.GRID_INDEX, F.TARGET_GRID_INDEX);
     sinkTarget_ = GetTransform().Position() + Vec3(0.0f, -BODY_SINK_DEPTH, 0.0f);
     Invoke(START_BODY_REMOVAL, BODY_REMOVE_DELAY, [this] { isSinking_ = true; });
+}
+
+// A grenade bonus carries the grenades the enemy did not throw; none drops when it threw them all.
+void BaseEnemy::DropBonus() {
+    if (Bonus == Constants::BonusTypes::NONE) return;
+    if (Bonus == Constants::BonusTypes::GRENADE && F.GRENADE_COUNT == 0) return;
+    if (Game::BonusControl* bonus = Game::BonusControl::Instance())
+        bonus->CreateBonus(Bonus, GetTransform().Position(), F.GRENADE_COUNT);
 }
 
 void BaseEnemy::UpdateBodyRemoval() {
@@ -235,9 +279,8 @@ void BaseEnemy::UpdateBodyRemoval() {
 
 void BaseEnemy::HealEnemy() {
     isInjured_ = false;
-    moveSpeedMultiplier = 1.0f;
-    if (auto* animator = GetGameObject().GetComponentInChildren<engine::Animator>(true))
-        animator->SetBool("IsInjured", false);
+    if (enemyMovement != nullptr) enemyMovement->SetInjured(false);
+    if (enemyAnimation != nullptr) enemyAnimation->SetInjured(false);
     SetInjured(false, false);
 }
 
@@ -285,7 +328,7 @@ void BaseEnemy::CollectRenderers() {
 void BaseEnemy::FreezeEnemy(float freezeDuration) {
     CollectRenderers();
     F.IS_FROZEN = true;
-    if (auto* animator = GetGameObject().GetComponentInChildren<engine::Animator>(true)) animator->speed = 0.0f;
+    if (enemyAnimation != nullptr) enemyAnimation->FreezeEnemy(true);
     for (engine::Material* m : materials_) m->color = freezeColor;
     // A new freeze restarts the timer.
     CancelInvoke(UNFREEZE_ENEMY);
@@ -295,7 +338,7 @@ void BaseEnemy::FreezeEnemy(float freezeDuration) {
 void BaseEnemy::UnFreezeEnemy() {
     CollectRenderers();
     F.IS_FROZEN = false;
-    if (auto* animator = GetGameObject().GetComponentInChildren<engine::Animator>(true)) animator->speed = 1.0f;
+    if (enemyAnimation != nullptr) enemyAnimation->FreezeEnemy(false);
     for (engine::Material* m : materials_) m->color = engine::Color(1.0f);
 }
 

@@ -28,7 +28,18 @@ class Grid;
 
 namespace EnemyControl {
 
-// Root of one enemy soldier: its kind's values, hits (injury and death),
+class ActionCancel;
+class ActionControl;
+class ActionFinish;
+class DecideImplementation;
+class EnemyActions;
+class EnemyAnimation;
+class EnemyMovement;
+class ThreadControl;
+class WeaponControl;
+
+// Root of one enemy soldier: its kind's values, the look at the hero, the
+// think -> decide -> act cycle of its frame update, hits (injury and death),
 // freezing and visibility. Every kind behaves through `enemyType`; the kind
 // classes only exist so that a template names what it is.
 class BaseEnemy : public engine::Component, public GameWeapons::IDeath {
@@ -37,8 +48,6 @@ public:
     static constexpr float BODY_REMOVE_DELAY = 2.0f;
     static constexpr float BODY_SINK_DEPTH = 2.0f;
     static constexpr float BODY_SINK_SPEED = 2.5f;
-    // Injured soldiers walk at half speed.
-    static constexpr float INJURED_SPEED_MULTIPLIER = 0.5f;
 
     Features F;
     Constants::EnemyTypes enemyType = Constants::EnemyTypes::ROOKIE;
@@ -52,12 +61,21 @@ public:
     bool IsPause = false;
     bool IsDeath = false;
     bool IsShowInvisibleEnabled = false;
-    // Read by the walk: 1, or halved while injured.
-    float moveSpeedMultiplier = 1.0f;
 
     HeroControl::Hero* hero = nullptr;
     Game::AreaControl* areaControl = nullptr;
     AStar::Grid* grid = nullptr;
+
+    // The cooperating components of this enemy, found on wake.
+    DecideImplementation* decideImplementation = nullptr;
+    ActionControl* actionControl = nullptr;
+    ActionCancel* actionCancel = nullptr;
+    ActionFinish* actionFinish = nullptr;
+    EnemyActions* enemyActions = nullptr;
+    ThreadControl* threadControl = nullptr;
+    EnemyMovement* enemyMovement = nullptr;
+    WeaponControl* weaponControl = nullptr;
+    EnemyAnimation* enemyAnimation = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -65,6 +83,8 @@ public:
 
     // The kind-, difficulty- and country-dependent values.
     void LoadData();
+    // Starts a decision: the request goes to the AI through the action queue.
+    void Think();
 
     void Death(Constants::BulletTypes bulletType) override;
     void HealEnemy();
@@ -85,8 +105,8 @@ public:
 
 private:
     void CollectRenderers();
-    void ClaimStartCell();
     void Die();
+    void DropBonus();
     void UpdateInjuredIcon();
     void UpdateBodyRemoval();
     void LoseSight();

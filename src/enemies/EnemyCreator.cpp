@@ -67,9 +67,8 @@ void EnemyCreator::CreateEnemy() {
         return;
     }
     enemy->F.CREATE_INDEX = enemyCount;
+    // The enemy picks its gun for the lock when it starts.
     enemy->F.IS_HERO_LOCKED = isHeroLocked;
-    if (auto* locker = dynamic_cast<Locker*>(enemy)) locker->SetHeroLocked(isHeroLocked);
-    if (auto* flash = dynamic_cast<Flashbang*>(enemy)) flash->SetHeroLocked(isHeroLocked);
     if (Game::BonusControl* bonus = Game::BonusControl::Instance()) enemy->Bonus = bonus->GetCurrentEnemyBonus(enemyCount);
     enemyCount += 1;
     activeEnemyList_.emplace_back(enemy);

@@ -1,5 +1,6 @@
 #pragma once
 #include "enemies/BaseEnemy.h"
+#include "enemies/WeaponControl.h"
 
 namespace EnemyControl {
 
@@ -7,7 +8,9 @@ namespace EnemyControl {
 // weapons are locked.
 class Locker : public BaseEnemy {
 public:
-    void SetHeroLocked(bool isLocked) { F.IS_HERO_LOCKED = isLocked; }
+    void SetHeroLocked(bool isLocked) {
+        if (weaponControl != nullptr) weaponControl->SetHeroLocked(isLocked);
+    }
 };
 
 }  // namespace EnemyControl

@@ -47,6 +47,7 @@
 #include "scenes/BattleLayers.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/BonusTemplates.h"
+#include "scenes/EnemyHeroLink.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/HeroTemplates.h"
 
@@ -173,6 +174,8 @@ void BuildBattleScene(engine::Scene& scene) {
     queries.layerObstacle = BattleLayers::Mask(BattleLayers::OBSTACLE);
     ai.AddComponent<AI::DecideNormal>();
     ai.AddComponent<AI::DecideSniper>();
+    // Opens the hero's doors to the enemies once the hero stands in the area.
+    ai.AddComponent<EnemyHeroLink>();
 
     // Panels: HUD below, full-screen panels above, screen effects on top.
     engine::Canvas& hud = MakeCanvas(e, "Canvas HUD", 0);

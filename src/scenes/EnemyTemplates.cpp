@@ -1,5 +1,6 @@
 #include "scenes/EnemyTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -7,10 +8,20 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "enemies/ActionCancel.h"
+#include "enemies/ActionControl.h"
+#include "enemies/ActionFinish.h"
 #include "enemies/Boss.h"
+#include "enemies/DecideImplementation.h"
+#include "enemies/EnemyActions.h"
+#include "enemies/EnemyAnimation.h"
 #include "enemies/EnemyCreator.h"
+#include "enemies/EnemyMovement.h"
 #include "enemies/Expert.h"
 #include "enemies/Flashbang.h"
 #include "enemies/Freezer.h"
@@ -20,13 +31,23 @@
 #include "enemies/Rookie.h"
 #include "enemies/Smoker.h"
 #include "enemies/Sniper.h"
+#include "enemies/SniperMovement.h"
+#include "enemies/ThreadControl.h"
+#include "enemies/WeaponControl.h"
 #include "foundation/EnumTraits.h"
 #include "scenes/BattleLayers.h"
+#include "scenes/HeroTemplates.h"
 #include "scenes/TemplateParts.h"
+#include "weapons/BaseGrenade.h"
+#include "weapons/Bullet.h"
+#include "weapons/SmokeBombControl.h"
+#include "weapons/WeaponEnemy.h"
+#include "weapons/WeaponGrenadeEnemy.h"
 
 namespace Scenes {
 
 using Constants::EnemyTypes;
+using Constants::WeaponTypesEnemy;
 using engine::Color;
 using engine::Object;
 using engine::PrimitiveMesh;
@@ -52,6 +73,25 @@ Color KindColour(EnemyTypes kind) {
     return Color(1.0f);
 }
 
+struct GunModel {
+    WeaponTypesEnemy type;
+    const char* name;
+    float length;
+    float width;
+    // A coloured band on the barrel tells the special guns apart; none when transparent.
+    Color band;
+};
+
+// In slot order: the slot of a gun is its WeaponTypesEnemy number.
+constexpr GunModel GUNS[] = {
+    {WeaponTypesEnemy::HAND_GUN, "Hand Gun", 0.3f, 0.06f, Color(0.0f)},
+    {WeaponTypesEnemy::MACHINE_GUN, "Machine Gun", 0.65f, 0.08f, Color(0.0f)},
+    {WeaponTypesEnemy::SNIPER_GUN, "Sniper Gun", 1.0f, 0.06f, Color(0.3f, 0.25f, 0.15f, 1.0f)},
+    {WeaponTypesEnemy::FREEZE_GUN, "Freeze Gun", 0.6f, 0.1f, Color(0.2f, 0.85f, 1.0f, 1.0f)},
+    {WeaponTypesEnemy::LOCKER_GUN, "Locker Gun", 0.6f, 0.1f, Color(0.55f, 0.2f, 0.75f, 1.0f)},
+    {WeaponTypesEnemy::FLASHBANG_GUN, "Flash Gun", 0.6f, 0.1f, Color(1.0f, 0.9f, 0.2f, 1.0f)},
+};
+
 EnemyControl::BaseEnemy& AddKind(Object& root, EnemyTypes kind) {
     switch (kind) {
         case EnemyTypes::ROOKIE: return root.AddComponent<EnemyControl::Rookie>();
@@ -68,6 +108,8 @@ EnemyControl::BaseEnemy& AddKind(Object& root, EnemyTypes kind) {
     }
     return root.AddComponent<EnemyControl::Rookie>();
 }
+
+engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight);
 
 void BuildEnemy(Object& root, EnemyTypes kind) {
     root.SetTag("Enemy");
@@ -105,12 +147,39 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
         Mesh(model, "Cross Post", PrimitiveMesh::BOX, Vec3(0.0f, 1.02f, 0.175f), Vec3(0.06f, 0.2f, 0.02f), red);
     }
 
-    // The gun, held forward at chest height; the sniper's is long.
-    const float gunLength = kind == EnemyTypes::SNIPER ? 1.0f : (kind == EnemyTypes::BOSS ? 0.75f : 0.5f);
-    Object& gun = Child(model, "Gun", Vec3(0.22f, 1.05f, 0.3f));
-    Mesh(gun, "Model", PrimitiveMesh::BOX, Vec3(0.0f, 0.0f, gunLength * 0.5f), Vec3(0.07f, 0.1f, gunLength),
-         Color(0.12f, 0.12f, 0.12f, 1.0f));
-    Child(gun, "Muzzle Point", Vec3(0.0f, 0.0f, gunLength));
+    // The six guns in their fixed slots, held forward at chest height. All start
+    // hidden: the enemy shows the one it picks when it starts.
+    auto& weaponControl = root.AddComponent<EnemyControl::WeaponControl>();
+    weaponControl.colliderEnemy = &collider;
+    for (const GunModel& g : GUNS) {
+        Object& w = Child(model, g.name, Vec3(0.22f, 1.05f, 0.3f));
+        Mesh(w, "Model", PrimitiveMesh::BOX, Vec3(0.0f, 0.0f, g.length * 0.5f), Vec3(g.width, 0.1f, g.length),
+             Color(0.12f, 0.12f, 0.12f, 1.0f));
+        if (g.band.w > 0.0f) {
+            Mesh(w, "Band", PrimitiveMesh::BOX, Vec3(0.0f, 0.0f, g.length * 0.8f), Vec3(g.width + 0.02f, 0.12f, 0.08f),
+                 g.band);
+        }
+        Object& source = Child(w, "Bullet Source Point", Vec3(0.0f, 0.0f, g.length));
+        Object& muzzle = Child(w, "Muzzle Point", Vec3(0.0f, 0.0f, g.length));
+        muzzle.AddComponent<engine::Light>(engine::LightType::POINT, Color(1.0f, 0.8f, 0.4f, 1.0f), 2.0f).range = 3.0f;
+        Object& eject = Child(w, "Shell Eject Point", Vec3(0.0f, 0.05f, g.length * 0.4f));
+        auto& gun = w.AddComponent<GameWeapons::WeaponEnemy>();
+        gun.weaponType = g.type;
+        gun.bulletTemplate = EnemyTemplates::Bullet(g.type);
+        gun.shellTemplate = HeroTemplates::Shell();
+        gun.bulletSourcePoint = &source.GetTransform();
+        gun.muzzlePoint = &muzzle.GetTransform();
+        gun.shellEjectPoint = &eject.GetTransform();
+        weaponControl.weapons[static_cast<size_t>(g.type)] = &gun;
+        w.SetActive(false);
+    }
+
+    // Grenades for every kind that gets some, smoke bombs for the smoker.
+    Object& grenades = Child(model, "Grenade");
+    Object& hang = Child(grenades, "Grenade Hang Point", Vec3(-0.3f, 1.5f, 0.1f));
+    auto& grenadeWeapon = grenades.AddComponent<GameWeapons::WeaponGrenadeEnemy>();
+    grenadeWeapon.grenadeTemplate = kind == EnemyTypes::SMOKER ? EnemyTemplates::SmokeBomb() : HeroTemplates::Grenade();
+    grenadeWeapon.grenadeHangPoint = &hang.GetTransform();
 
     // Shown above an injured soldier: a red cross on a white disc.
     Object& icon = Child(root, "Injured Icon", Vec3(0.0f, 2.3f, 0.0f));
@@ -119,11 +188,36 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
     Mesh(icon, "Post", PrimitiveMesh::BOX, Vec3(0.0f, 0.0f, 0.03f), Vec3(0.06f, 0.2f, 0.02f), Color(0.9f, 0.1f, 0.1f, 1));
     icon.SetActive(false);
 
+    root.AddComponent<engine::Animator>(EnemyTemplates::AnimatorGraph());
     EnemyControl::BaseEnemy& enemy = AddKind(root, kind);
     enemy.enemyType = kind;
     enemy.layerObstacle = BattleLayers::Mask(BattleLayers::OBSTACLE);
     enemy.injuredIcon = &icon;
     enemy.bodyCollider = &collider;
+    root.AddComponent<EnemyControl::DecideImplementation>();
+    root.AddComponent<EnemyControl::ActionControl>();
+    root.AddComponent<EnemyControl::ActionCancel>();
+    root.AddComponent<EnemyControl::ActionFinish>();
+    root.AddComponent<EnemyControl::EnemyActions>();
+    root.AddComponent<EnemyControl::EnemyMovement>();
+    if (kind == EnemyTypes::SNIPER) root.AddComponent<EnemyControl::SniperMovement>();
+    root.AddComponent<EnemyControl::ThreadControl>();
+    root.AddComponent<EnemyControl::EnemyAnimation>().enemyBody = &model.GetTransform();
+}
+
+engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight) {
+    return engine::MakeTemplate(name, [=](Object& root) {
+        root.SetLayer(BattleLayers::BULLET);
+        auto& body = root.AddComponent<engine::Rigidbody>();
+        body.SetKinematic(true);
+        body.useGravity = false;
+        root.AddComponent<engine::SphereCollider>().SetRadius(radius);
+        Mesh(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f), Vec3(radius, radius * 3.0f, radius), colour);
+        auto& bullet = root.AddComponent<GameWeapons::Bullet>();
+        bullet.obstacleHitTemplate = HeroTemplates::BulletImpact();
+        if (withLight) bullet.destroyLightTemplate = HeroTemplates::ImpactLight();
+        bullet.colorBulletFreezer = Color(0.2f, 0.85f, 1.0f, 1.0f);
+    });
 }
 
 }  // namespace
@@ -139,6 +233,83 @@ engine::TemplateRef EnemyTemplates::Enemy(EnemyTypes kind) {
         return all;
     }();
     return templates[Constants::EnumIndex(kind)];
+}
+
+engine::TemplateRef EnemyTemplates::Bullet(WeaponTypesEnemy gun) {
+    static const auto bullets = [] {
+        Constants::EnumArray<WeaponTypesEnemy, engine::TemplateRef> all{};
+        const Color brass(1.0f, 0.8f, 0.35f, 1.0f);
+        all[Constants::EnumIndex(WeaponTypesEnemy::HAND_GUN)] = MakeBullet("Enemy Hand Gun Bullet", 0.06f, brass, false);
+        all[Constants::EnumIndex(WeaponTypesEnemy::MACHINE_GUN)] =
+            MakeBullet("Enemy Machine Gun Bullet", 0.05f, brass, false);
+        all[Constants::EnumIndex(WeaponTypesEnemy::SNIPER_GUN)] =
+            MakeBullet("Enemy Sniper Bullet", 0.05f, Color(1.0f, 0.95f, 0.8f, 1.0f), true);
+        all[Constants::EnumIndex(WeaponTypesEnemy::FREEZE_GUN)] =
+            MakeBullet("Enemy Freeze Bullet", 0.1f, Color(0.2f, 0.85f, 1.0f, 1.0f), true);
+        all[Constants::EnumIndex(WeaponTypesEnemy::LOCKER_GUN)] =
+            MakeBullet("Enemy Locker Bullet", 0.1f, Color(0.0f, 1.0f, 1.0f, 1.0f), true);
+        all[Constants::EnumIndex(WeaponTypesEnemy::FLASHBANG_GUN)] =
+            MakeBullet("Enemy Flash Bullet", 0.1f, Color(1.0f), true);
+        return all;
+    }();
+    return bullets[Constants::EnumIndex(gun)];
+}
+
+engine::TemplateRef EnemyTemplates::SmokeBomb() {
+    static const engine::TemplateRef t = engine::MakeTemplate("Smoke Bomb", [](Object& root) {
+        root.SetLayer(BattleLayers::GRENADE);
+        auto& body = root.AddComponent<engine::Rigidbody>();
+        body.SetKinematic(true);
+        body.useGravity = false;
+        root.AddComponent<engine::SphereCollider>().SetRadius(0.12f);
+        Mesh(root, "Model", PrimitiveMesh::CYLINDER, Vec3(0.0f), Vec3(0.14f, 0.26f, 0.14f), Color(0.45f, 0.45f, 0.5f, 1));
+        Object& cloud = Child(root, "Smoke");
+        Mesh(cloud, "Cloud", PrimitiveMesh::SPHERE, Vec3(0.0f, 0.6f, 0.0f), Vec3(4.0f, 2.2f, 4.0f),
+             Color(0.8f, 0.8f, 0.82f, 0.55f));
+        root.AddComponent<GameWeapons::SmokeBombControl>().smokeEffect = &cloud;
+    });
+    return t;
+}
+
+engine::AnimatorControllerRef EnemyTemplates::AnimatorGraph() {
+    using engine::AnimatorConditionMode;
+    using engine::AnimatorParameterType;
+    static const engine::AnimatorControllerRef graph = [] {
+        auto g = std::make_shared<engine::AnimatorController>();
+        g->AddParameter("IsRun", AnimatorParameterType::BOOL)
+            .AddParameter("RunMultipler", AnimatorParameterType::FLOAT, 1.0f)
+            .AddParameter("IsMultishot", AnimatorParameterType::BOOL)
+            .AddParameter("IsShot", AnimatorParameterType::BOOL)
+            .AddParameter("IsGrenadeThrow", AnimatorParameterType::TRIGGER)
+            .AddParameter("IsInjured", AnimatorParameterType::BOOL)
+            .AddParameter("IsDeath", AnimatorParameterType::BOOL)
+            .AddParameter("DeathRandom", AnimatorParameterType::FLOAT);
+        {
+            engine::AnimatorLayer& base = g->AddLayer("Base", 1.0f);
+            base.AddState("Idle", 1.0f, true);
+            base.AddState("Run", 0.8f, true).speedParameter = "RunMultipler";
+            base.AddState("Grenade Throw", 0.6f, false);
+            base.AddTransition("Idle", "Run").When("IsRun");
+            base.AddTransition("Run", "Idle").When("IsRun", AnimatorConditionMode::IF_NOT);
+            base.AddAnyStateTransition("Grenade Throw").When("IsGrenadeThrow");
+            base.AddTransition("Grenade Throw", "Idle").AtExitTime(1.0f);
+        }
+        const char* shots[][2] = {{"Hand Gun", "Hand Gun Shot"}, {"Machine Gun", "Machine Gun Shot"}};
+        for (const auto& shot : shots) {
+            engine::AnimatorLayer& layer = g->AddLayer(shot[0], 0.0f);
+            layer.AddState("Hold", 1.0f, true);
+            layer.AddState(shot[1], 0.3f, false);
+            layer.AddTransition(shot[1], "Hold").AtExitTime(1.0f);
+        }
+        {
+            engine::AnimatorLayer& death = g->AddLayer("Death", 0.0f);
+            death.AddState("Alive", 1.0f, true);
+            death.AddState("Death", 1.2f, false);
+            death.AddTransition("Alive", "Death").When("IsDeath");
+        }
+        return engine::AnimatorControllerRef(g);
+    }();
+    return graph;
 }
 
 EnemyControl::EnemyCreator& AddEnemyCreator(engine::Scene& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Template.h"
+#include "engine/render/AnimatorController.h"
 #include "foundation/Enums.h"
 
 namespace engine {
@@ -21,8 +22,17 @@ public:
     static constexpr float BOSS_SCALE = 1.25f;
 
     // Tagged "Enemy" on the enemy layer: body collider, kinematic body, the
-    // kind's enemy component, a gun with its muzzle point and a hidden injury icon.
+    // kind's enemy component with all its cooperating components, an animator,
+    // the same six guns in fixed slots (hidden until the enemy picks its own),
+    // a grenade or smoke-bomb weapon and a hidden injury icon.
     static engine::TemplateRef Enemy(Constants::EnemyTypes kind);
+    // The bullet of each enemy gun.
+    static engine::TemplateRef Bullet(Constants::WeaponTypesEnemy gun);
+    // Hides the hero from the enemies for a few seconds from the moment a smoker takes it in hand.
+    static engine::TemplateRef SmokeBomb();
+    // Parameters "IsRun", "RunMultipler", "IsMultishot", "IsShot", "IsGrenadeThrow",
+    // "IsInjured", "IsDeath", "DeathRandom"; one layer per EnemyAnimationLayers value.
+    static engine::AnimatorControllerRef AnimatorGraph();
 };
 
 // Puts the enemy creator, with a template for every kind, into the battle scene.

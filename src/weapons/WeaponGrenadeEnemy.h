@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
+#include "weapons/BaseGrenade.h"
 #include "weapons/BaseWeapons.h"
 
 namespace GameWeapons {
-
-class BaseGrenade;
 
 // An enemy's grenade or smoke bomb: taken in hand and thrown in one motion.
 class WeaponGrenadeEnemy : public BaseWeapons {

@@ -8,6 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Animator.h"
+#include "enemies/EnemyAnimation.h"
+#include "enemies/EnemyMovement.h"
 
 using Constants::BulletTypes;
 using Constants::EnemyTypes;
@@ -67,13 +70,15 @@ TEST_F(EnemyDeath, HealingTimesPerKind) {
     for (auto* e : enemies) e->Death(BulletTypes::HAND_GUN);
     for (auto* e : enemies) {
         EXPECT_TRUE(e->IsInjured());
-        EXPECT_EQ(e->moveSpeedMultiplier, 0.5f);
+        EXPECT_EQ(e->enemyMovement->moveSpeed, e->enemyMovement->moveSpeedDefault * 0.5f);
+        EXPECT_TRUE(e->enemyAnimation->anim->GetBool("IsInjured"));
     }
     Tick(2.2f);
     EXPECT_TRUE(enemies[0]->IsInjured());
     EXPECT_TRUE(enemies[1]->IsInjured());
     EXPECT_FALSE(enemies[2]->IsInjured()) << "the boss heals after 2 s";
-    EXPECT_EQ(enemies[2]->moveSpeedMultiplier, 1.0f);
+    EXPECT_EQ(enemies[2]->enemyMovement->moveSpeed, enemies[2]->enemyMovement->moveSpeedDefault);
+    EXPECT_FALSE(enemies[2]->enemyAnimation->anim->GetBool("IsInjured"));
     Tick(3.0f);
     EXPECT_TRUE(enemies[0]->IsInjured()) << "an expert never heals";
     EXPECT_FALSE(enemies[1]->IsInjured()) << "the healer heals after 5 s";
@@ -100,8 +105,10 @@ TEST_F(EnemyDeath, SniperOutsideTheAreaTakesNoDamage) {
 TEST_F(EnemyDeath, DeathReleasesTheCellsAndTheBodySinksAway) {
     auto enemies = CreateAll({EnemyTypes::NORMAL, EnemyTypes::ROOKIE});
     EnemyControl::BaseEnemy* enemy = enemies[0];
+    EXPECT_EQ(enemy->F.GRID_INDEX, engine::Vec2i(-1, -1)) << "no cell is held before the walk-in ends";
+    WalkIn(enemies);
     const engine::Vec2i cell = enemy->F.GRID_INDEX;
-    ASSERT_NE(cell, engine::Vec2i(-1, -1)) << "the soldier holds the cell it was created in";
+    ASSERT_NE(cell, engine::Vec2i(-1, -1)) << "the soldier holds the cell it walked into";
     ASSERT_EQ(grid->GetGridIndexFromWorldPosition(enemy->GetTransform().Position()), cell);
     // Where it stands (the grid's outer ring is never tagged) and where it walks to.
     const engine::Vec2i held(std::clamp(cell.x, 1, control->gridCountX - 2), std::clamp(cell.y, 1, control->gridCountY - 2));

@@ -58,6 +58,17 @@ protected:
         return out;
     }
 
+    // Ticks until every soldier has walked into the area (a third of a second at the slowest).
+    void WalkIn(const std::vector<EnemyControl::BaseEnemy*>& enemies, float step = 0.02f) {
+        auto inside = [&] {
+            for (const EnemyControl::BaseEnemy* e : enemies)
+                if (!e->F.IS_INSIDE_THE_GAME) return false;
+            return true;
+        };
+        for (int frame = 0; frame < 200 && !inside(); ++frame) engine_->Tick(step);
+        ASSERT_TRUE(inside()) << "the walk-in did not end";
+    }
+
     engine::Engine* engine_ = nullptr;
     AStar::AreaData* area = nullptr;
     AStar::Grid* grid = nullptr;

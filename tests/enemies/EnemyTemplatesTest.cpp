@@ -5,14 +5,30 @@
 #include <tuple>
 
 #include "EnemyFixture.h"
+#include "enemies/ActionCancel.h"
+#include "enemies/ActionControl.h"
+#include "enemies/ActionFinish.h"
+#include "enemies/DecideImplementation.h"
+#include "enemies/EnemyActions.h"
+#include "enemies/EnemyAnimation.h"
+#include "enemies/EnemyMovement.h"
 #include "enemies/Expert.h"
 #include "enemies/Flashbang.h"
 #include "enemies/Locker.h"
+#include "enemies/SniperMovement.h"
+#include "enemies/ThreadControl.h"
+#include "enemies/WeaponControl.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "weapons/BaseGrenade.h"
+#include "weapons/GrenadeControl.h"
+#include "weapons/SmokeBombControl.h"
+#include "weapons/WeaponEnemy.h"
+#include "weapons/WeaponGrenadeEnemy.h"
 
 using Constants::EnemyTypes;
 
@@ -75,4 +91,56 @@ TEST_F(EnemyTemplates, FreezeTintsTheBodyButNotTheInjuryIconAndThawRestoresWhite
     EXPECT_NE(colourOf("Bar"), enemies[0]->freezeColor);
     Tick(1.1f);
     EXPECT_EQ(colourOf("Torso"), engine::Color(1.0f));
+}
+
+TEST_F(EnemyTemplates, EveryKindCarriesTheSixGunsAThrowingWeaponAndTheAnimator) {
+    using Constants::WeaponTypesEnemy;
+    for (const auto& entry : Constants::EnumTraits<EnemyTypes>::ENTRIES) {
+        SCOPED_TRACE(std::string(entry.name));
+        engine::Object& o = E().Instantiate(*Scenes::EnemyTemplates::Enemy(entry.value), engine::Vec3(0.0f),
+                                            engine::QUAT_IDENTITY);
+        auto* weapons = o.GetComponent<EnemyControl::WeaponControl>();
+        ASSERT_NE(weapons, nullptr);
+        for (int slot = 0; slot < EnemyControl::WeaponControl::SLOT_COUNT; ++slot) {
+            GameWeapons::WeaponEnemy* gun = weapons->weapons[static_cast<size_t>(slot)];
+            ASSERT_NE(gun, nullptr) << "slot " << slot;
+            EXPECT_EQ(gun->weaponType, static_cast<WeaponTypesEnemy>(slot));
+            EXPECT_TRUE(gun->bulletTemplate);
+            ASSERT_NE(gun->bulletSourcePoint, nullptr);
+            EXPECT_TRUE(gun->bulletSourcePoint->IsChildOf(gun->GetTransform()));
+            EXPECT_FALSE(gun->GetGameObject().ActiveSelf()) << "hidden until the soldier picks its guns";
+        }
+        EXPECT_EQ(weapons->colliderEnemy, o.GetComponent<engine::CapsuleCollider>());
+        auto* thrower = o.GetComponentInChildren<GameWeapons::WeaponGrenadeEnemy>(true);
+        ASSERT_NE(thrower, nullptr);
+        ASSERT_TRUE(thrower->grenadeTemplate);
+        engine::Object& thrown = E().Instantiate(*thrower->grenadeTemplate, engine::Vec3(0.0f, -50.0f, 0.0f),
+                                                 engine::QUAT_IDENTITY);
+        EXPECT_EQ(thrown.GetComponent<GameWeapons::SmokeBombControl>() != nullptr, entry.value == EnemyTypes::SMOKER);
+        EXPECT_EQ(thrown.GetComponent<GameWeapons::GrenadeControl>() != nullptr, entry.value != EnemyTypes::SMOKER);
+        E().Destroy(&thrown);
+
+        auto* anim = o.GetComponent<engine::Animator>();
+        ASSERT_NE(anim, nullptr);
+        for (const char* p : {"IsRun", "RunMultipler", "IsMultishot", "IsShot", "IsGrenadeThrow", "IsInjured",
+                              "IsDeath", "DeathRandom"})
+            EXPECT_TRUE(anim->HasParameter(p)) << p;
+        EXPECT_EQ(anim->LayerCount(), 4);
+        EXPECT_TRUE(anim->HasState(static_cast<int>(Constants::EnemyAnimationLayers::HAND_GUN), "Hand Gun Shot"));
+        EXPECT_TRUE(anim->HasState(static_cast<int>(Constants::EnemyAnimationLayers::MACHINE_GUN), "Machine Gun Shot"));
+        EXPECT_NE(o.GetComponent<EnemyControl::DecideImplementation>(), nullptr);
+        EXPECT_NE(o.GetComponent<EnemyControl::ActionControl>(), nullptr);
+        EXPECT_NE(o.GetComponent<EnemyControl::ActionCancel>(), nullptr);
+        EXPECT_NE(o.GetComponent<EnemyControl::ActionFinish>(), nullptr);
+        EXPECT_NE(o.GetComponent<EnemyControl::EnemyActions>(), nullptr);
+        EXPECT_NE(o.GetComponent<EnemyControl::EnemyMovement>(), nullptr);
+        EXPECT_NE(o.GetComponent<EnemyControl::ThreadControl>(), nullptr);
+        EXPECT_EQ(o.GetComponent<EnemyControl::SniperMovement>() != nullptr, entry.value == EnemyTypes::SNIPER);
+        auto* animation = o.GetComponent<EnemyControl::EnemyAnimation>();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->anim, anim);
+        ASSERT_NE(animation->enemyBody, nullptr);
+        EXPECT_EQ(animation->enemyBody->GetGameObject().Name(), "Enemy Body");
+        E().Destroy(&o);
+    }
 }

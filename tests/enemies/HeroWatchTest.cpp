@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/StandardModules.h"
 #include "engine/render/MeshRenderer.h"
+#include "data/HeroDataControl.h"
 #include "hero/Hero.h"
 
 using Constants::BulletTypes;
@@ -26,9 +27,20 @@ protected:
         heroObject->GetTransform().SetPosition(AHEAD);
     }
 
+    // Walks the soldiers in while nobody can see the hero, then stands them where
+    // the test wants them, facing +z.
+    void Settle(const std::vector<EnemyControl::BaseEnemy*>& enemies, const std::vector<Vec3>& at) {
+        const Vec3 heroAt = heroObject->GetTransform().Position();
+        heroObject->GetTransform().SetPosition(Vec3(0.0f, -100.0f, 0.0f));
+        WalkIn(enemies);
+        for (size_t i = 0; i < enemies.size(); ++i)
+            enemies[i]->GetTransform().SetPositionAndRotation(at[i], engine::QUAT_IDENTITY);
+        heroObject->GetTransform().SetPosition(heroAt);
+    }
+
     EnemyControl::BaseEnemy& Soldier(EnemyTypes kind) {
         EnemyControl::BaseEnemy* enemy = CreateAll({kind})[0];
-        enemy->GetTransform().SetPositionAndRotation(Vec3(0.0f), engine::QUAT_IDENTITY);
+        Settle({enemy}, {Vec3(0.0f)});
         return *enemy;
     }
 
@@ -82,8 +94,9 @@ TEST_F(HeroWatch, SeeingLosingAndForgettingTheHero) {
 }
 
 TEST_F(HeroWatch, AnObstacleBlocksSightAndHidesTheGhostUnlessRevealed) {
-    EnemyControl::BaseEnemy& ghost = Soldier(EnemyTypes::GHOST);
+    EnemyControl::BaseEnemy& ghost = *CreateAll({EnemyTypes::GHOST})[0];
     EXPECT_TRUE(Drawn(ghost)) << "drawn at creation until the first look";
+    Settle({&ghost}, {Vec3(0.0f)});
     Wall(Vec3(0.0f, 0.0f, 3.0f));
     Tick(0.25f);
     EXPECT_FALSE(ghost.F.IS_SEE_HERO);
@@ -109,8 +122,8 @@ TEST_F(HeroWatch, AnInjuredSoldierKeepsWatching) {
 TEST_F(HeroWatch, TheHeroCountsTheSoldiersThatSeeIt) {
     auto& hero = heroObject->AddComponent<HeroControl::Hero>();
     auto enemies = CreateAll({EnemyTypes::NORMAL, EnemyTypes::NORMAL});
-    enemies[0]->GetTransform().SetPositionAndRotation(Vec3(0.0f), engine::QUAT_IDENTITY);
-    enemies[1]->GetTransform().SetPositionAndRotation(Vec3(2.0f, 0.0f, 0.0f), engine::QUAT_IDENTITY);
+    Settle(enemies, {Vec3(0.0f), Vec3(2.0f, 0.0f, 0.0f)});
+    EXPECT_EQ(hero.SeeEnemyCount, 0);
     Tick(0.15f);
     EXPECT_EQ(hero.SeeEnemyCount, 2);
     Tick(0.3f);
@@ -124,6 +137,7 @@ TEST_F(HeroWatch, TheHeroCountsTheSoldiersThatSeeIt) {
 
 TEST_F(HeroWatch, TargetInFieldOfViewNeedsAngleAndAClearLine) {
     GameData::DefaultDataControl::Instance().IsFirstBattleCompleted = true;
+    GameData::HeroDataControl::Instance().SetSelectedCountryIndex(50);
     EnemyControl::BaseEnemy& enemy = Soldier(EnemyTypes::FREEZER);
     ASSERT_EQ(enemy.F.VIEW_ANGLE, 70.0f);
     const Vec3 eye = enemy.PhysicControlPoint();
@@ -137,16 +151,23 @@ TEST_F(HeroWatch, TargetInFieldOfViewNeedsAngleAndAClearLine) {
 }
 
 TEST_F(HeroWatch, LookingAtTheHeroTurnsAtOnceUnlessFrozenOrStillWalkingIn) {
-    EnemyControl::BaseEnemy& enemy = Soldier(EnemyTypes::NORMAL);
-    const Vec3 side(6.0f, 0.0f, 0.0f);
-    heroObject->GetTransform().SetPosition(side);
+    EnemyControl::BaseEnemy& enemy = *CreateAll({EnemyTypes::NORMAL})[0];
+    engine::Transform& t = enemy.GetTransform();
+    const engine::Quat start = t.Rotation();
+    const Vec3 forward = t.Forward();
+    // Square to its side, out of its field of view.
+    heroObject->GetTransform().SetPosition(t.Position() + t.Right() * 6.0f);
     enemy.F.IS_LOOK_TO_HERO = true;
-    Tick(0.05f);
-    EXPECT_LT(glm::length(enemy.GetTransform().Forward() - Vec3(0, 0, 1)), 1e-4f) << "not inside the area yet";
-    enemy.F.IS_INSIDE_THE_GAME = true;
+    Tick(0.05f, 0.02f);
+    ASSERT_FALSE(enemy.F.IS_INSIDE_THE_GAME);
+    EXPECT_LT(glm::length(t.Forward() - forward), 1e-4f) << "not inside the area yet";
+    WalkIn({&enemy});
     enemy.FreezeEnemy(0.5f);
+    t.SetRotation(start);
     Tick(0.2f);
-    EXPECT_LT(glm::length(enemy.GetTransform().Forward() - Vec3(0, 0, 1)), 1e-4f) << "frozen";
+    EXPECT_LT(glm::length(t.Forward() - forward), 1e-4f) << "frozen";
     Tick(0.4f);
-    EXPECT_LT(glm::length(enemy.GetTransform().Forward() - Vec3(1, 0, 0)), 1e-4f);
+    Vec3 toHero = heroObject->GetTransform().Position() - t.Position();
+    toHero.y = 0.0f;
+    EXPECT_LT(glm::length(t.Forward() - glm::normalize(toHero)), 1e-4f);
 }

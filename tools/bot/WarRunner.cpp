@@ -92,7 +92,11 @@ WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
     engine::Input* input = engine::Input::Of(e);
     if (input != nullptr) {
         input->Script().Clear();
-        if (options.replayInput) input->Script() = *options.replayInput;
+        if (options.replayInput) {
+            input->Script() = *options.replayInput;
+            // A script copied from a finished war still points past its last event.
+            input->Script().Rewind();
+        }
     }
     e.LoadScene(Constants::SceneIndex::GAME);
     e.Tick(options.frameTime);
