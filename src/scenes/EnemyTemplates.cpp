@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/FootprintControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -111,6 +112,8 @@ EnemyControl::BaseEnemy& AddKind(Object& root, EnemyTypes kind) {
 
 engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight);
 
+constexpr float FOOT_STEP_LENGTH = 0.45f;
+
 void BuildEnemy(Object& root, EnemyTypes kind) {
     root.SetTag("Enemy");
     root.SetLayer(BattleLayers::ENEMY);
@@ -203,6 +206,15 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
     if (kind == EnemyTypes::SNIPER) root.AddComponent<EnemyControl::SniperMovement>();
     root.AddComponent<EnemyControl::ThreadControl>();
     root.AddComponent<EnemyControl::EnemyAnimation>().enemyBody = &model.GetTransform();
+
+    // Feet that print on desert and snow, one step apart.
+    for (float side : {-1.0f, 1.0f}) {
+        Object& foot = Child(root, side < 0.0f ? "Left Foot" : "Right Foot");
+        foot.GetTransform().SetLocalPosition(Vec3(0.1f * side, 0.0f, 0.0f));
+        auto& print = foot.AddComponent<Game::FootprintControl>();
+        print.stepLength = FOOT_STEP_LENGTH;
+        print.stepPhase = side < 0.0f ? 0.0f : 0.5f;
+    }
 }
 
 engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight) {
