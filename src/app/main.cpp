@@ -10,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "app/BattleLaunch.h"
 #include "app/TitleScene.h"
+#include "app/WarAutoStart.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "audio/MusicControl.h"
 #include "audio/SoundControl.h"
@@ -107,6 +108,12 @@ int main(int argc, char** argv) {
     karvelon::RegisterGameScenes(engine);
     if (options.battle) {
         if (!karvelon::PrepareBattle(*options.battle, error)) return Fail(error, EXIT_BAD_USE);
+        // A picture of a battle shows the war under way, not its start screen.
+        if (screenshot) {
+            engine::Object& starter = engine.CreateObject("War Auto Start");
+            starter.AddComponent<karvelon::WarAutoStart>();
+            engine.DontDestroyOnLoad(starter);
+        }
         engine.LoadScene(Constants::SceneIndex::GAME);
     } else {
         engine.LoadScene(karvelon::TITLE_SCENE_INDEX);
