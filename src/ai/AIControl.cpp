@@ -99,11 +99,13 @@ int AIControl::AvailableHideOrClearGrids(EnemyControl::BaseEnemy& baseEnemy, boo
     return static_cast<int>(cells.size());
 }
 
-int AIControl::AvailableSameDistanceFromHeroGrids(EnemyControl::BaseEnemy& baseEnemy, bool mustSeeHero) {
-    enemy = &baseEnemy;
+// Every second cell about as far from the hero as the enemy is, within
+// [minFromEnemy, maxFromEnemy] squared cells of the enemy, that passes `keep`;
+// the cheap distance tests come before the ray.
+template <class Keep>
+void AIControl::CollectSameDistanceCells(EnemyControl::BaseEnemy& baseEnemy, int minFromEnemy, int maxFromEnemy,
+                                         Keep keep) {
     std::vector<Vec2i>& cells = baseEnemy.F.AVAILABLE_GRIDS;
-    cells.clear();
-    if (!IsReady() || hero == nullptr) return 0;
     const AStar::AreaData& data = *area_.areaData;
     const Vec2i e = grid->GetGridIndexFromWorldPosition(baseEnemy.GetTransform().Position());
     const Vec2i h = grid->GetGridIndexFromWorldPosition(hero->GetTransform().Position());
@@ -115,36 +117,30 @@ int AIControl::AvailableSameDistanceFromHeroGrids(EnemyControl::BaseEnemy& baseE
             if (std::abs(AStar::Grid::GetDistanceBetweenTwoGrids(c, h) - a) > SAME_DISTANCE_TOLERANCE)
                 continue;
             const int fromEnemy = AStar::Grid::GetDistanceBetweenTwoGrids(c, e);
-            if (fromEnemy < SAME_DISTANCE_MIN || fromEnemy > SAME_DISTANCE_MAX) continue;
-            if (IsHeroInSight(grid->GetWorldPosition(c, true)) == mustSeeHero) cells.push_back(c);
+            if (fromEnemy < minFromEnemy || fromEnemy > maxFromEnemy) continue;
+            if (keep(grid->GetWorldPosition(c, true))) cells.push_back(c);
         }
     }
-    const int count = static_cast<int>(cells.size());
+}
+
+int AIControl::AvailableSameDistanceFromHeroGrids(EnemyControl::BaseEnemy& baseEnemy, bool mustSeeHero) {
+    enemy = &baseEnemy;
+    baseEnemy.F.AVAILABLE_GRIDS.clear();
+    if (!IsReady() || hero == nullptr) return 0;
+    CollectSameDistanceCells(baseEnemy, SAME_DISTANCE_MIN, SAME_DISTANCE_MAX,
+                             [&](const Vec3& eye) { return IsHeroInSight(eye) == mustSeeHero; });
+    const int count = static_cast<int>(baseEnemy.F.AVAILABLE_GRIDS.size());
     LogCount("Same Distance Grid: ", count);
     return count;
 }
 
 int AIControl::AvailableChangeSeeHeroPositions(EnemyControl::BaseEnemy& baseEnemy) {
     enemy = &baseEnemy;
-    std::vector<Vec2i>& cells = baseEnemy.F.AVAILABLE_GRIDS;
-    cells.clear();
+    baseEnemy.F.AVAILABLE_GRIDS.clear();
     if (!IsReady() || hero == nullptr) return 0;
-    const AStar::AreaData& data = *area_.areaData;
-    const Vec2i e = grid->GetGridIndexFromWorldPosition(baseEnemy.GetTransform().Position());
-    const Vec2i h = grid->GetGridIndexFromWorldPosition(hero->GetTransform().Position());
-    const int a = AStar::Grid::GetDistanceBetweenTwoGrids(e, h);
-    for (int x = 0; x < data.GridCountX; x += LATTICE_STEP) {
-        for (int y = 0; y < data.GridCountY; y += LATTICE_STEP) {
-            const Vec2i c(x, y);
-            if (!IsFree(c)) continue;
-            if (std::abs(AStar::Grid::GetDistanceBetweenTwoGrids(c, h) - a) > SAME_DISTANCE_TOLERANCE)
-                continue;
-            const int fromEnemy = AStar::Grid::GetDistanceBetweenTwoGrids(c, e);
-            if (fromEnemy < SHOT_POSITION_MIN || fromEnemy > SHOT_POSITION_MAX) continue;
-            if (IsHeroFirstHit(grid->GetWorldPosition(c, true))) cells.push_back(c);
-        }
-    }
-    const int count = static_cast<int>(cells.size());
+    CollectSameDistanceCells(baseEnemy, SHOT_POSITION_MIN, SHOT_POSITION_MAX,
+                             [&](const Vec3& eye) { return IsHeroFirstHit(eye); });
+    const int count = static_cast<int>(baseEnemy.F.AVAILABLE_GRIDS.size());
     LogCount("Available Shot Grids: ", count);
     return count;
 }

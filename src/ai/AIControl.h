@@ -72,6 +72,8 @@ public:
 private:
     bool IsReady();
     bool IsFree(const engine::Vec2i& cell) const;
+    template <class Keep>
+    void CollectSameDistanceCells(EnemyControl::BaseEnemy& baseEnemy, int minFromEnemy, int maxFromEnemy, Keep keep);
 
     AreaLink area_;
 };

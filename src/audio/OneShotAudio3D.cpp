@@ -40,4 +40,20 @@ engine::AudioSource& PlayCopyAt(const engine::AudioSource& source, const engine:
     return copy;
 }
 
+void PlayOneShot2D(engine::AudioSource* source, const engine::AudioClipPtr& clip, float volume, float pitch) {
+    if (source == nullptr) return;
+    source->volume = volume;
+    source->pitch = pitch;
+    source->PlayOneShot(clip);
+}
+
+void PlayOneShot3D(engine::AudioSource* source, const engine::Vec3& position, const engine::AudioClipPtr& clip,
+                   float volume, float pitch) {
+    if (source == nullptr) return;
+    source->clip = clip;
+    source->volume = volume;
+    source->pitch = pitch;
+    PlayCopyAt(*source, position);
+}
+
 }  // namespace Game

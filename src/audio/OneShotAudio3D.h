@@ -1,6 +1,7 @@
 #pragma once
 // Positioned one-shots: a player keeps an inactive template source with the 3D
 // settings, and each positioned sound is a short-lived copy of it at the spot.
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 
@@ -20,5 +21,12 @@ engine::AudioSource& MakeOneShotTemplate(engine::Object& owner);
 // scene; it plays as it is enabled and is removed after `lifetime` seconds.
 engine::AudioSource& PlayCopyAt(const engine::AudioSource& source, const engine::Vec3& position,
                                 float lifetime = ONE_SHOT_3D_LIFETIME);
+
+// The shared 2D source's one-shot: sets its volume and pitch (which also reach
+// sounds still playing on it) and plays the clip.
+void PlayOneShot2D(engine::AudioSource* source, const engine::AudioClipPtr& clip, float volume, float pitch);
+// The template's clip, volume and pitch, then a positioned copy of it.
+void PlayOneShot3D(engine::AudioSource* source, const engine::Vec3& position, const engine::AudioClipPtr& clip,
+                   float volume, float pitch);
 
 }  // namespace Game

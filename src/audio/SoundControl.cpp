@@ -46,19 +46,12 @@ void SoundControl::PlaySound(Constants::SoundIndex index, float volume, float pi
 }
 
 void SoundControl::PlaySound(const engine::AudioClipPtr& clip, float volume, float pitch) {
-    if (!isSoundOn || audio == nullptr) return;
-    audio->volume = volume;
-    audio->pitch = pitch;
-    audio->PlayOneShot(clip);
+    if (isSoundOn) PlayOneShot2D(audio, clip, volume, pitch);
 }
 
 void SoundControl::PlaySound3D(const engine::Vec3& pos, const engine::AudioClipPtr& clip, float volume,
                                float pitch) {
-    if (!isSoundOn || oneShotAudio3D == nullptr) return;
-    oneShotAudio3D->clip = clip;
-    oneShotAudio3D->volume = volume;
-    oneShotAudio3D->pitch = pitch;
-    PlayCopyAt(*oneShotAudio3D, pos);
+    if (isSoundOn) PlayOneShot3D(oneShotAudio3D, pos, clip, volume, pitch);
 }
 
 }  // namespace Game

@@ -45,19 +45,12 @@ void WarSounds::PlaySound(WarSoundIndex index, float volume, float pitch) {
 }
 
 void WarSounds::PlaySound(const engine::AudioClipPtr& clip, float volume, float pitch) {
-    if (!isSoundOn || audio == nullptr) return;
-    audio->volume = volume;
-    audio->pitch = pitch;
-    audio->PlayOneShot(clip);
+    if (isSoundOn) PlayOneShot2D(audio, clip, volume, pitch);
 }
 
 void WarSounds::PlaySound3D(const engine::Vec3& pos, const engine::AudioClipPtr& clip, float volume,
                             float pitch) {
-    if (!isSoundOn || oneShotAudio3D == nullptr) return;
-    oneShotAudio3D->clip = clip;
-    oneShotAudio3D->volume = volume;
-    oneShotAudio3D->pitch = pitch;
-    PlayCopyAt(*oneShotAudio3D, pos);
+    if (isSoundOn) PlayOneShot3D(oneShotAudio3D, pos, clip, volume, pitch);
 }
 
 }  // namespace Game
