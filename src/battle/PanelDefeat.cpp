@@ -12,7 +12,9 @@ using engine::Vec2;
 
 void PanelDefeat::CreateWidgets(engine::Widget& parent) {
     background = &PanelWidgets::Background(parent, "Panel Defeat");
-    PanelWidgets::Label(*background, "Title", Vec2(0.0f, 200.0f), 64.0f, "DEFEAT");
+    PanelWidgets::Sheet(*background, "Sheet", Vec2(0.0f, 30.0f), Vec2(640.0f, 560.0f));
+    PanelWidgets::Label(*background, "Title", Vec2(0.0f, 200.0f), 80.0f, "DEFEAT").color =
+        engine::Color(0.95f, 0.3f, 0.25f, 1.0f);
     tryAgainButton = &PanelWidgets::PushButton(*background, "Try Again", Vec2(0.0f, 0.0f), "TRY AGAIN");
     tryAgainButton->onClick.AddListener([this] { TryAgain(); });
     exitButton = &PanelWidgets::PushButton(*background, "Exit", Vec2(0.0f, -120.0f), "EXIT");

@@ -11,7 +11,9 @@ using engine::Vec2;
 
 void PanelFirstBattleComplete::CreateWidgets(engine::Widget& parent) {
     background = &PanelWidgets::Background(parent, "Panel First Battle Complete");
-    PanelWidgets::Label(*background, "Title", Vec2(0.0f, 200.0f), 56.0f, "FIRST BATTLE WON!");
+    PanelWidgets::Sheet(*background, "Sheet", Vec2(0.0f, 40.0f), Vec2(820.0f, 540.0f));
+    PanelWidgets::Label(*background, "Title", Vec2(0.0f, 200.0f), 64.0f, "FIRST BATTLE WON!").color =
+        PanelWidgets::TITLE_COLOUR;
     victoryEffect = &background->AddChild<engine::Widget>("Victory Effect");
     victoryEffect->SetActive(false);
     homeButton = &PanelWidgets::PushButton(*background, "Home", Vec2(0.0f, -120.0f), "HOME");

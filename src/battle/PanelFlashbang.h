@@ -16,8 +16,13 @@ public:
     // A further hit keeps the screen for the full time from that hit.
     void EnableFlashbang();
     void DisableFlashbang();
+    // Blinding at first, clearing towards the end.
+    void Update() override;
 
     engine::Image* imageFadeScreen = nullptr;
+
+private:
+    float sinceFlash_ = 0.0f;
 };
 
 }  // namespace Game

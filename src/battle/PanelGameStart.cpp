@@ -19,6 +19,7 @@ using engine::Vec2;
 void PanelGameStart::CreateWidgets(engine::Widget& parent) {
     using namespace PanelWidgets;
     background = &Background(parent, "Panel Game Start");
+    Sheet(*background, "Sheet", Vec2(0.0f, 20.0f), Vec2(1000.0f, 1000.0f));
     worldArenaScreen = &background->AddChild<engine::Widget>("World Arena");
     worldArenaScreen->Stretch();
     conqueredInfo = &worldArenaScreen->AddChild<engine::Widget>("Conquered Info");
@@ -34,14 +35,17 @@ void PanelGameStart::CreateWidgets(engine::Widget& parent) {
     conquerorHeroScreen = &background->AddChild<engine::Widget>("Conqueror Hero Screen");
     conquerorHeroScreen->Stretch();
     conqueredText = &Label(*conquerorHeroScreen, "Conquered Text", Vec2(0.0f, 240.0f), 44.0f);
-    countryNameText = &Label(*conquerorHeroScreen, "Country Name", Vec2(0.0f, 180.0f), 48.0f);
+    countryNameText = &Label(*conquerorHeroScreen, "Country Name", Vec2(0.0f, 180.0f), 60.0f);
+    countryNameText->color = TITLE_COLOUR;
     countryNameText2 = &Label(*conquerorHeroScreen, "Country Name 2", Vec2(0.0f, 130.0f), 32.0f);
     countryFlag = &Picture(*conquerorHeroScreen, "Country Flag", Vec2(-320.0f, 180.0f), Vec2(120.0f, 80.0f));
     countryFlag->color = engine::Color(0.85f, 0.85f, 0.8f, 1.0f);
     rankText = &Label(*conquerorHeroScreen, "Rank", Vec2(-150.0f, 70.0f), 32.0f);
     powerText = &Label(*conquerorHeroScreen, "Power", Vec2(150.0f, 70.0f), 32.0f);
-    firstBattleScreen =
-        &Label(*background, "First Battle Screen", Vec2(0.0f, 240.0f), 48.0f, "YOUR FIRST BATTLE");
+    engine::Text& firstBattle =
+        Label(*background, "First Battle Screen", Vec2(0.0f, 240.0f), 60.0f, "YOUR FIRST BATTLE");
+    firstBattle.color = TITLE_COLOUR;
+    firstBattleScreen = &firstBattle;
     engine::Widget& icons = background->AddChild<engine::Widget>("Soldier Icons");
     icons.Place(Vec2(0.5f), Vec2(0.0f, -40.0f), Vec2(900.0f, 200.0f));
     for (size_t i = 0; i < SOLDIER_KINDS; ++i) {
@@ -49,12 +53,18 @@ void PanelGameStart::CreateWidgets(engine::Widget& parent) {
         auto kind = static_cast<Constants::EnemyTypes>(i);
         soldierIcons[i] =
             &Picture(icons, std::string(Constants::EnumName(kind)), Vec2(x, 30.0f), Vec2(64.0f, 64.0f));
+        // Busts the battle's look draws in each kind's colours.
         soldierIcons[i]->spriteId = "soldier/" + std::string(Constants::EnumName(kind));
-        soldierIcons[i]->color = engine::Color(0.45f, 0.55f, 0.35f, 1.0f);
-        soldierIconCounts[i] = &Label(*soldierIcons[i], "Count", Vec2(0.0f, -50.0f), 24.0f);
+        soldierIcons[i]->color = engine::Color(1.0f);
+        soldierIcons[i]->raycastTarget = false;
+        soldierIconCounts[i] = &Label(*soldierIcons[i], "Count", Vec2(0.0f, -54.0f), 30.0f);
     }
-    soldierIconLine1 = &Picture(icons, "Line 1", Vec2(0.0f, -40.0f), Vec2(880.0f, 4.0f));
+    engine::Image& line = Picture(icons, "Line 1", Vec2(0.0f, -40.0f), Vec2(880.0f, 4.0f));
+    line.color = engine::Color(1.0f, 1.0f, 1.0f, 0.35f);
+    soldierIconLine1 = &line;
     startButton = &PushButton(*background, "Start", Vec2(0.0f, -260.0f), "");
+    // The longest label of all ("START THE BATTLE!") fits on one line.
+    startButton->sizeDelta = Vec2(560.0f, 110.0f);
     startButton->onClick.AddListener([this] { ButtonStart(); });
     startButtonText = ButtonText(*startButton);
     exitButton = &PushButton(*background, "Exit", Vec2(0.0f, -380.0f), "EXIT");

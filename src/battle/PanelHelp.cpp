@@ -11,13 +11,16 @@ using engine::Vec2;
 
 void PanelHelp::CreateWidgets(engine::Widget& parent) {
     background = &PanelWidgets::Background(parent, "Panel Help");
-    weaponSwitchHelpScreen = &PanelWidgets::Label(*background, "Weapon Switch Help", Vec2(0.0f, 120.0f),
-                                                  40.0f, "TAP THE BIG BUTTON TO SWITCH WEAPONS");
+    PanelWidgets::Sheet(*background, "Help Sheet", Vec2(0.0f, 0.0f), Vec2(900.0f, 520.0f));
+    PanelWidgets::Label(*background, "Help Title", Vec2(0.0f, 190.0f), 52.0f, "HOW TO PLAY").color =
+        PanelWidgets::TITLE_COLOUR;
+    weaponSwitchHelpScreen = &PanelWidgets::Label(*background, "Weapon Switch Help", Vec2(0.0f, 60.0f),
+                                                  42.0f, "TAP THE BIG BUTTON TO SWITCH WEAPONS");
     weaponSwitchHelpScreen->SetActive(false);
-    statusBarHelpScreen = &PanelWidgets::Label(*background, "Status Bar Help", Vec2(0.0f, 120.0f), 40.0f,
+    statusBarHelpScreen = &PanelWidgets::Label(*background, "Status Bar Help", Vec2(0.0f, 60.0f), 42.0f,
                                                "TIME, ENEMIES AND LIVES ARE SHOWN ON TOP");
     statusBarHelpScreen->SetActive(false);
-    closeButton = &PanelWidgets::PushButton(*background, "Close", Vec2(0.0f, -150.0f), "OK");
+    closeButton = &PanelWidgets::PushButton(*background, "Close", Vec2(0.0f, -140.0f), "OK");
     closeButton->onClick.AddListener([this] { CloseHelpScreen(); });
     if (pauseButton == nullptr) {
         if (PanelPause* pause = PanelPause::Instance()) pauseButton = pause->pauseButton;

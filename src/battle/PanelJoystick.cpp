@@ -8,10 +8,13 @@ namespace Game {
 
 void PanelJoystick::CreateWidgets(engine::Canvas& canvas) {
     canvas_ = &canvas;
-    joystick_ = &canvas.Root().AddChild<engine::Image>("Joystick", engine::Color(1.0f, 1.0f, 1.0f, 0.25f));
+    // A ring with arrows at the compass points, and a round knob (pictures of the battle's look).
+    joystick_ = &canvas.Root().AddChild<engine::Image>("Joystick", engine::Color(1.0f, 1.0f, 1.0f, 0.55f));
+    joystick_->spriteId = "icon/joystick_ring";
     joystick_->raycastTarget = false;
     joystick_->SetActive(false);
-    handle_ = &joystick_->AddChild<engine::Image>("Handle", engine::Color(1.0f, 1.0f, 1.0f, 0.6f));
+    handle_ = &joystick_->AddChild<engine::Image>("Handle", engine::Color(1.0f, 1.0f, 1.0f, 0.9f));
+    handle_->spriteId = "icon/joystick_knob";
     handle_->raycastTarget = false;
 }
 

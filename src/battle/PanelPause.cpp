@@ -13,13 +13,20 @@ using engine::Vec2;
 
 void PanelPause::CreateWidgets(engine::Widget& parent) {
     pauseButton = &PanelWidgets::PushButton(parent, "Pause Button", Vec2(0.0f), "II");
-    pauseButton->Place(Vec2(1.0f, 1.0f), Vec2(-70.0f, -70.0f), Vec2(100.0f, 100.0f));
+    pauseButton->Place(Vec2(1.0f, 1.0f), Vec2(-72.0f, -72.0f), Vec2(104.0f, 104.0f));
+    // A dark, quiet button in the corner: it should not pull the eye during the fight.
+    pauseButton->color = engine::Color(0.12f, 0.14f, 0.17f, 0.78f);
+    if (engine::Text* label = PanelWidgets::ButtonText(*pauseButton)) {
+        label->color = engine::Color(1.0f);
+        label->fontSize = 44.0f;
+    }
     pauseButton->onClick.AddListener([this] { ShowPanelPause(true); });
     background = &PanelWidgets::Background(parent, "Panel Pause");
-    pauseScreen =
-        &background->AddChild<engine::Image>("Pause Screen", engine::Color(0.15f, 0.2f, 0.15f, 1.0f));
-    pauseScreen->Place(Vec2(0.5f), Vec2(0.0f), Vec2(600.0f, 520.0f));
-    PanelWidgets::Label(*pauseScreen, "Title", Vec2(0.0f, 190.0f), 48.0f, "PAUSED");
+    auto& sheet = background->AddChild<engine::Image>("Pause Screen", PanelWidgets::SHEET_COLOUR);
+    sheet.spriteId = PanelWidgets::SHEET_SPRITE;
+    pauseScreen = &sheet;
+    pauseScreen->Place(Vec2(0.5f), Vec2(0.0f), Vec2(620.0f, 560.0f));
+    PanelWidgets::Label(*pauseScreen, "Title", Vec2(0.0f, 200.0f), 56.0f, "PAUSED").color = PanelWidgets::TITLE_COLOUR;
     resumeButton = &PanelWidgets::PushButton(*pauseScreen, "Resume", Vec2(0.0f, 70.0f), "RESUME");
     resumeButton->onClick.AddListener([this] { ShowPanelPause(false); });
     restartButton = &PanelWidgets::PushButton(*pauseScreen, "Restart", Vec2(0.0f, -50.0f), "RESTART");

@@ -22,28 +22,65 @@ using Constants::WeaponTypesHero;
 using HeroControl::BulletData;
 using HeroControl::HeroHooks;
 
+namespace {
+
+// A small picture beside a text of the bar; the pointer passes through it.
+engine::Image& BarIcon(engine::Widget& bar, const char* name, const char* sprite, float x) {
+    auto& icon = bar.AddChild<engine::Image>(name);
+    icon.spriteId = sprite;
+    icon.Place(engine::Vec2(0.5f), engine::Vec2(x, 0.0f), engine::Vec2(44.0f, 44.0f));
+    icon.raycastTarget = false;
+    return icon;
+}
+
+engine::Text& BarText(engine::Widget& bar, const char* name, const char* text, float size, float x,
+                      float width) {
+    auto& t = bar.AddChild<engine::Text>(name, text, size);
+    t.Place(engine::Vec2(0.5f), engine::Vec2(x, 0.0f), engine::Vec2(width, 60.0f));
+    t.wrap = false;
+    return t;
+}
+
+}  // namespace
+
 void PanelStatusBar::CreateWidgets(engine::Widget& parent) {
-    // A dark strip keeps the texts readable on snow and sand.
-    engine::Widget& bar =
-        parent.AddChild<engine::Image>("Status Bar", engine::Color(0.0f, 0.0f, 0.0f, 0.35f));
-    bar.Place(engine::Vec2(0.5f, 1.0f), engine::Vec2(0.0f, -40.0f), engine::Vec2(900.0f, 70.0f));
-    heroTimeText = &bar.AddChild<engine::Text>("Hero Time", "00:00:00", 32.0f);
-    heroTimeText->Place(engine::Vec2(0.5f), engine::Vec2(-300.0f, 0.0f), engine::Vec2(200.0f, 60.0f));
-    onlineTimeText = &bar.AddChild<engine::Text>("Online Time", "", 24.0f);
-    onlineTimeText->Place(engine::Vec2(0.5f), engine::Vec2(-120.0f, 0.0f), engine::Vec2(160.0f, 60.0f));
-    enemyCountText = &bar.AddChild<engine::Text>("Enemy Count", "0/0", 32.0f);
-    enemyCountText->Place(engine::Vec2(0.5f), engine::Vec2(80.0f, 0.0f), engine::Vec2(160.0f, 60.0f));
-    lifeText = &bar.AddChild<engine::Text>("Life", "", 32.0f);
-    lifeText->Place(engine::Vec2(0.5f), engine::Vec2(300.0f, 0.0f), engine::Vec2(120.0f, 60.0f));
+    // A dark rounded strip keeps the texts readable on snow and sand.
+    auto& bar = parent.AddChild<engine::Image>("Status Bar", engine::Color(0.04f, 0.05f, 0.07f, 0.62f));
+    bar.spriteId = "round_rect";
+    // A little left of the middle: on a tall screen the pause button keeps the top-right corner.
+    bar.Place(engine::Vec2(0.5f, 1.0f), engine::Vec2(-50.0f, -52.0f), engine::Vec2(840.0f, 80.0f));
+    // Pictures the battle's look draws: a clock, a skull for the fallen, a heart for lives.
+    BarIcon(bar, "Clock Icon", "icon/clock", -372.0f);
+    heroTimeText = &BarText(bar, "Hero Time", "00:00:00", 38.0f, -262.0f, 190.0f);
+    onlineTimeText = &BarText(bar, "Online Time", "", 26.0f, -100.0f, 150.0f);
+    onlineTimeText->color = engine::Color(0.75f, 0.8f, 0.85f, 1.0f);
+    BarIcon(bar, "Enemy Icon", "icon/skull", 10.0f);
+    enemyCountText = &BarText(bar, "Enemy Count", "0/0", 38.0f, 98.0f, 140.0f);
+    BarIcon(bar, "Life Icon", "icon/life", 198.0f);
+    lifeText = &BarText(bar, "Life", "", 38.0f, 250.0f, 70.0f);
     ammunitionIcon = &bar.AddChild<engine::Image>("Ammunition Icon");
-    ammunitionIcon->Place(engine::Vec2(0.5f), engine::Vec2(400.0f, 0.0f), engine::Vec2(60.0f, 60.0f));
+    ammunitionIcon->Place(engine::Vec2(0.5f), engine::Vec2(352.0f, 0.0f), engine::Vec2(72.0f, 72.0f));
     ammunitionIcon->raycastTarget = false;
     for (size_t i = 0; i < WEAPON_TYPE_COUNT; ++i) {
         const auto type = static_cast<WeaponTypesHero>(i);
+        // One picture per round left ("icon/ammo/HAND_GUN/7": seven rounds), up to sixty.
+        auto& pictures = bulletIconSprites[i].spBulletIcon;
+        if (type != WeaponTypesHero::NONE && pictures.empty()) {
+            for (int n = 1; n <= 60; ++n)
+                pictures.push_back("icon/ammo/" + std::string(Constants::EnumName(type)) + "/" +
+                                   std::to_string(n));
+        }
         if (!IsReloadableWeapon(type)) continue;
         auto& slider = bar.AddChild<engine::Slider>("Reload " + std::string(Constants::EnumName(type)));
-        slider.Place(engine::Vec2(0.5f), engine::Vec2(400.0f, -50.0f), engine::Vec2(120.0f, 16.0f));
+        slider.Place(engine::Vec2(0.5f), engine::Vec2(352.0f, -58.0f), engine::Vec2(120.0f, 18.0f));
         slider.interactable = false;
+        // A slim bar: dark groove, bright fill, no knob.
+        if (engine::Image* groove = slider.Background()) {
+            groove->color = engine::Color(0.03f, 0.04f, 0.05f, 0.8f);
+            groove->spriteId = "round_rect";
+        }
+        if (engine::Image* fill = slider.Fill()) fill->color = engine::Color(1.0f, 0.72f, 0.2f, 1.0f);
+        if (engine::Image* knob = slider.Handle()) knob->SetActive(false);
         slider.SetActive(false);
         reloadWeapons[i].slider = &slider;
     }

@@ -16,15 +16,29 @@ using engine::Vec2;
 void PanelVictory::CreateWidgets(engine::Widget& parent) {
     using namespace PanelWidgets;
     background = &Background(parent, "Panel Victory");
-    Label(*background, "Title", Vec2(0.0f, 420.0f), 64.0f, "VICTORY!");
+    Sheet(*background, "Sheet", Vec2(0.0f, 40.0f), Vec2(900.0f, 940.0f));
+    Label(*background, "Title", Vec2(0.0f, 420.0f), 80.0f, "VICTORY!").color = TITLE_COLOUR;
     countryFlag = &Picture(*background, "Country Flag", Vec2(-200.0f, 300.0f), Vec2(150.0f, 100.0f));
     heroFlag = &Picture(*background, "Hero Flag", Vec2(200.0f, 300.0f), Vec2(150.0f, 100.0f));
     countryNameText = &Label(*background, "Country Name", Vec2(-200.0f, 220.0f), 30.0f);
     heroCountryNameText = &Label(*background, "Hero Country Name", Vec2(200.0f, 220.0f), 30.0f);
     timeText = &Label(*background, "Time", Vec2(0.0f, 150.0f), 40.0f);
-    countryGoldText = &Label(*background, "Country Gold", Vec2(0.0f, 90.0f), 32.0f);
-    bonusGoldText = &Label(*background, "Bonus Gold", Vec2(0.0f, 40.0f), 32.0f);
-    totalGoldText = &Label(*background, "Total Gold", Vec2(0.0f, -10.0f), 40.0f);
+    // Numbers on the right of the middle, what they count on the left.
+    auto goldLine = [this](const char* name, const char* caption, float y, float size) {
+        engine::Text& label =
+            Label(*background, std::string(name) + " Caption", Vec2(-215.0f, y), size * 0.8f, caption);
+        label.sizeDelta.x = 400.0f;
+        label.alignment = engine::TextAlign::RIGHT;
+        label.color = engine::Color(0.78f, 0.82f, 0.86f, 1.0f);
+        engine::Text& value = Label(*background, name, Vec2(215.0f, y), size);
+        value.sizeDelta.x = 400.0f;
+        value.alignment = engine::TextAlign::LEFT;
+        return &value;
+    };
+    countryGoldText = goldLine("Country Gold", "COUNTRY GOLD", 90.0f, 34.0f);
+    bonusGoldText = goldLine("Bonus Gold", "BONUS GOLD", 40.0f, 34.0f);
+    totalGoldText = goldLine("Total Gold", "TOTAL", -15.0f, 48.0f);
+    totalGoldText->color = TITLE_COLOUR;
     onlineLoad = &background->AddChild<engine::Widget>("Online Load");
     onlineLoad->Stretch();
     onlineLoadText = &Label(*onlineLoad, "Text", Vec2(0.0f, -90.0f), 32.0f);
@@ -39,6 +53,10 @@ void PanelVictory::CreateWidgets(engine::Widget& parent) {
         GetEngine().LoadScene(Constants::SceneIndex::MENU);
     });
     doubleGoldButton = &PushButton(*background, "Double Gold", Vec2(200.0f, -300.0f), "x2 GOLD");
+    doubleGoldButton->color = engine::Color(0.45f, 0.85f, 0.35f, 1.0f);
+    // Side by side with a gap between them.
+    homeButton->sizeDelta.x = 370.0f;
+    doubleGoldButton->sizeDelta.x = 370.0f;
     doubleGoldButton->onClick.AddListener([this] { WatchAdsForDoubleGolds(); });
     victoryEffect = &background->AddChild<engine::Widget>("Victory Effect");
     victoryEffect->SetActive(false);

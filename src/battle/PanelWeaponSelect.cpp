@@ -31,7 +31,9 @@ bool IsFastChange(WeaponTypesHero w) {
 
 }  // namespace
 
-GameData::HeroData& PanelWeaponSelect::Data() { return GameData::HeroDataControl::Instance().HERO_DATA; }
+GameData::HeroData& PanelWeaponSelect::Data() {
+    return GameData::HeroDataControl::Instance().HERO_DATA;
+}
 
 WeaponTypesHero PanelWeaponSelect::SlotWeapon(int slot) const {
     const auto& slots = Data().WEAPON_SLOT_GUNS;
@@ -41,17 +43,26 @@ WeaponTypesHero PanelWeaponSelect::SlotWeapon(int slot) const {
 
 void PanelWeaponSelect::CreateWidgets(engine::Widget& parent) {
     parent_ = &parent;
+    // The round weapon badges the battle's look draws ("icon/weapon/HAND_GUN").
+    for (const auto& entry : Constants::EnumTraits<WeaponTypesHero>::ENTRIES) {
+        std::string& icon = weaponIcons[static_cast<size_t>(entry.value)];
+        if (icon.empty()) icon = "icon/weapon/" + std::string(entry.name);
+    }
     bigButton = &parent.AddChild<engine::Button>("Weapon Button", colorButtonDefault);
-    bigButton->Place(engine::Vec2(1.0f, 0.0f), engine::Vec2(-110.0f, 110.0f), engine::Vec2(160.0f, 160.0f));
+    bigButton->Place(engine::Vec2(1.0f, 0.0f), engine::Vec2(-120.0f, 120.0f), engine::Vec2(180.0f, 180.0f));
     bigButton->raycastTarget = true;
     bigButton->onClick.AddListener([this] { ShowAllWeapons(); });
-    counterImage = &bigButton->AddChild<engine::Image>("Lock Counter", engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    // The lock counter darkens the badge and uncovers it as the lock runs out.
+    counterImage = &bigButton->AddChild<engine::Image>("Lock Counter", engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    counterImage->spriteId = "circle";
     counterImage->Stretch();
     counterImage->raycastTarget = false;
     counterImage->SetFill(engine::FillType::RADIAL, 1.0f, engine::FillOrigin::TOP, false);
     counterImage->SetActive(false);
     weaponList = &parent.AddChild<engine::Widget>("Weapon List");
-    weaponList->Place(engine::Vec2(1.0f, 0.0f), engine::Vec2(-110.0f, 300.0f), engine::Vec2(140.0f, 700.0f));
+    // The list opens upwards from just above the big button.
+    weaponList->Place(engine::Vec2(1.0f, 0.0f), engine::Vec2(-120.0f, 225.0f), engine::Vec2(150.0f, 700.0f),
+                      engine::Vec2(0.5f, 0.0f));
     weaponList->SetActive(false);
 }
 
@@ -59,8 +70,8 @@ void PanelWeaponSelect::AddSlotButton() {
     if (weaponList == nullptr) return;
     const int slot = static_cast<int>(buttonAllWeapons.size());
     auto& b = weaponList->AddChild<engine::Button>("Weapon Slot " + std::to_string(slot), colorButtonDefault);
-    b.Place(engine::Vec2(0.5f, 0.0f), engine::Vec2(0.0f, 70.0f + 130.0f * static_cast<float>(slot)),
-            engine::Vec2(120.0f, 120.0f));
+    b.Place(engine::Vec2(0.5f, 0.0f), engine::Vec2(0.0f, 66.0f + 132.0f * static_cast<float>(slot)),
+            engine::Vec2(124.0f, 124.0f));
     b.raycastTarget = true;
     b.onClick.AddListener([this, slot] { ChangeWeapon(slot); });
     buttonAllWeapons.push_back(&b);

@@ -50,6 +50,7 @@
 #include "scenes/EnemyHeroLink.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/Looks.h"
 
 namespace Scenes {
 
@@ -124,6 +125,9 @@ void BuildBattleScene(engine::Scene& scene) {
     };
     environment.rainEffect = &Weather(e, "Rain Effect", 160.0f);
     environment.snowEffect = &Weather(e, "Snow Effect", 60.0f);
+    // Wide enough for the area on either screen shape.
+    Looks::SetupRain(*environment.rainEffect->GetComponent<engine::ParticleSystem>(), engine::Vec2(30.0f, 30.0f));
+    Looks::SetupSnow(*environment.snowEffect->GetComponent<engine::ParticleSystem>(), engine::Vec2(30.0f, 30.0f));
 
     // The area with its navigation grid.
     Object& area = Tagged(e, "Area Control", "Area Control");

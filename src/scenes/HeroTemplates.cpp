@@ -11,6 +11,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/GameConstants.h"
 #include "hero/AnimationControl.h"
 #include "hero/Hero.h"
@@ -20,6 +22,8 @@
 #include "hero/SwipeControl.h"
 #include "hero/WeaponControl.h"
 #include "scenes/BattleLayers.h"
+#include "scenes/Looks.h"
+#include "scenes/LooksTextures.h"
 #include "scenes/TemplateParts.h"
 #include "weapons/Bullet.h"
 #include "weapons/DeathTouch.h"
@@ -29,20 +33,20 @@
 #include "weapons/LightControl.h"
 #include "weapons/MineControl.h"
 #include "weapons/ShellEject.h"
+#include "weapons/WeaponFreezeCircle.h"
 #include "weapons/WeaponGrenadeHero.h"
 #include "weapons/WeaponGuns.h"
 #include "weapons/WeaponKnife.h"
-#include "weapons/WeaponFreezeCircle.h"
 #include "weapons/WeaponMine.h"
 #include "weapons/WeaponMissileRain.h"
 
 namespace Scenes {
 
+using Constants::WeaponTypesHero;
 using engine::Color;
 using engine::Object;
 using engine::PrimitiveMesh;
 using engine::Vec3;
-using Constants::WeaponTypesHero;
 
 namespace {
 
@@ -53,16 +57,50 @@ engine::Rigidbody& Kinematic(Object& o) {
     return body;
 }
 
-engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight) {
+// A tracer: a hot core with a glowing streak behind it, lying along its flight (+z).
+engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight,
+                               bool trail = false) {
     return engine::MakeTemplate(name, [=](Object& root) {
         root.SetLayer(BattleLayers::BULLET);
         Kinematic(root);
         root.AddComponent<engine::SphereCollider>().SetRadius(radius);
-        Mesh(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f), Vec3(radius, radius * 3.0f, radius), colour);
+        const engine::Quat alongZ = engine::AngleAxis(90.0f, engine::VEC3_RIGHT);
+        // The core comes first: special bullets light it in their own colour.
+        Color core = glm::mix(colour, Color(1.0f), 0.45f);
+        core.w = 1.0f;
+        Object& model = Looks::Part(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f),
+                                    Vec3(radius, radius * 3.0f, radius), Looks::Glow(core, false, name));
+        model.GetComponent<engine::MeshRenderer>()->castShadows = false;
+        Color streak = colour;
+        streak.w = 0.55f;
+        Looks::Part(root, "Glow", PrimitiveMesh::CAPSULE, Vec3(0.0f, 0.0f, -radius * 4.0f),
+                    Vec3(radius * 2.6f, radius * 7.0f, radius * 2.6f), Looks::Glow(streak, true, "Tracer"),
+                    alongZ);
+        model.GetTransform().SetLocalRotation(alongZ);
         auto& bullet = root.AddComponent<GameWeapons::Bullet>();
         bullet.obstacleHitTemplate = HeroTemplates::BulletImpact();
+        bullet.enemyHitTemplate = HeroTemplates::EnemyHit();
         if (withLight) bullet.destroyLightTemplate = HeroTemplates::ImpactLight();
+        if (trail) {
+            Color smoke = colour;
+            smoke.w = 0.45f;
+            bullet.psBulletSmoke = &Looks::SmokeTrail(root, radius * 3.0f, smoke, 60.0f);
+        }
     });
+}
+
+// A short flash of light as big as the blast, gone in a moment.
+void Flash(Object& root, float radius) {
+    Object& flash = Looks::Pivot(root, "Flash", Vec3(0.0f, 0.8f, 0.0f));
+    auto& light =
+        flash.AddComponent<engine::Light>(engine::LightType::POINT, Color(1.0f, 0.65f, 0.3f, 1.0f), 3.0f);
+    light.range = radius * 2.2f;
+    light.flareSize = radius * 0.9f;
+    auto& control = flash.AddComponent<GameWeapons::LightControl>();
+    control.range = light.range;
+    control.intensity = 3.0f;
+    control.duration = 0.18f;
+    control.lightColor = light.color;
 }
 
 engine::TemplateRef MakeExplosion(const char* name, float radius) {
@@ -71,11 +109,8 @@ engine::TemplateRef MakeExplosion(const char* name, float radius) {
         blast.blastRadius = radius;
         // The blast reaches soldiers, not the ground or walls.
         blast.layerMask = BattleLayers::Mask(BattleLayers::HERO) | BattleLayers::Mask(BattleLayers::ENEMY);
-        Mesh(root, "Fire", PrimitiveMesh::SPHERE, Vec3(0, 0.5f, 0), Vec3(radius), Color(1.0f, 0.55f, 0.1f, 0.8f));
-        Mesh(root, "Hole", PrimitiveMesh::DISC, Vec3(0, 0.01f, 0), Vec3(radius * 0.5f, 1.0f, radius * 0.5f),
-             Color(0.1f, 0.08f, 0.06f, 1.0f));
-        root.AddComponent<engine::Light>(engine::LightType::POINT, Color(1.0f, 0.6f, 0.2f, 1.0f), 3.0f).range =
-            radius * 2.0f;
+        Looks::Explosion(root, radius, true);
+        Flash(root, radius);
     });
 }
 
@@ -118,9 +153,12 @@ engine::TemplateRef HeroTemplates::Hero() {
         collider.SetCenter(Vec3(0, 0.85f, 0));
 
         Object& body = Child(root, "Hero Body");
-        const Color skin(0.2f, 0.35f, 0.8f, 1.0f);
-        Object& skinBody = Mesh(body, "Body", PrimitiveMesh::CAPSULE, Vec3(0, 0.55f, 0), Vec3(0.5f, 0.55f, 0.5f), skin);
-        Object& skinHead = Mesh(body, "Head", PrimitiveMesh::SPHERE, Vec3(0, 1.25f, 0), Vec3(0.32f), skin);
+        Looks::SoldierLook look;
+        look.uniform = Looks::Painted(Looks::Paint::SKIN_BLUE);
+        look.helmet = look.uniform;
+        look.goggles = true;
+        Looks::SoldierParts figure = Looks::BuildSoldier(body, look);
+        Looks::ContactShadow(root, engine::Vec2(0.8f, 0.8f), 0.4f, true);
         Object& center = Child(root, "Body Center", Vec3(0, 0.9f, 0));
 
         root.AddComponent<engine::Animator>(HeroControl::HeroAnimatorGraph::Create());
@@ -132,24 +170,36 @@ engine::TemplateRef HeroTemplates::Hero() {
         weapons.colliderHero = &collider;
         for (HeroControl::BaseInputControl* input :
              {static_cast<HeroControl::BaseInputControl*>(&root.AddComponent<HeroControl::SwipeControl>()),
-              static_cast<HeroControl::BaseInputControl*>(&root.AddComponent<HeroControl::JoystickControl>())}) {
+              static_cast<HeroControl::BaseInputControl*>(
+                  &root.AddComponent<HeroControl::JoystickControl>())}) {
             input->layerTouchControlPanel = BattleLayers::Mask(TOUCH_CONTROL);
         }
         auto& h = root.AddComponent<HeroControl::Hero>();
-        h.skinBody = &skinBody;
-        h.skinHead = &skinHead;
+        h.skinBody = figure.torso;
+        h.skinHead = figure.helmet;
         h.bodyCenter = &center.GetTransform();
-        h.fastWalkEffect = &Mesh(root, "Fast Walk Effect", PrimitiveMesh::DISC, Vec3(0, 0.02f, 0), Vec3(0.8f, 1, 0.8f),
-                                 Color(1.0f, 0.85f, 0.2f, 0.6f));
-        h.shieldEffect = &Mesh(root, "Shield Effect", PrimitiveMesh::SPHERE, Vec3(0, 0.9f, 0), Vec3(1.1f),
-                               Color(0.3f, 0.8f, 1.0f, 0.35f));
-        h.freezeEffect = &Mesh(root, "Freeze Effect", PrimitiveMesh::CYLINDER, Vec3(0, 0.9f, 0), Vec3(0.7f, 1.0f, 0.7f),
-                               Color(0.6f, 0.9f, 1.0f, 0.4f));
-        for (Object* effect : {h.fastWalkEffect, h.shieldEffect, h.freezeEffect}) effect->SetActive(false);
+        // Bonus effects: a glowing ring at the feet, a bubble, a block of ice.
+        h.fastWalkEffect = &Looks::Pivot(root, "Fast Walk Effect", Vec3(0.0f, 0.03f, 0.0f));
+        {
+            auto ring = Looks::Glow(Looks::PaintColour(Looks::Paint::FAST_WALK), true, "Fast Walk");
+            ring->texture = Looks::GLOW_RING_TEXTURE;
+            Looks::Part(*h.fastWalkEffect, "Ring", PrimitiveMesh::DISC, Vec3(0.0f), Vec3(1.1f, 1.0f, 1.1f),
+                        ring);
+        }
+        h.shieldEffect = &Looks::Part(root, "Shield Effect", PrimitiveMesh::SPHERE, Vec3(0, 0.9f, 0),
+                                      Vec3(1.9f), Looks::Painted(Looks::Paint::SHIELD));
+        h.shieldEffect->GetComponent<engine::MeshRenderer>()->GetMaterial().emissionColor =
+            Color(0.05f, 0.2f, 0.3f, 1.0f);
+        h.freezeEffect = &Looks::Part(root, "Freeze Effect", PrimitiveMesh::CYLINDER, Vec3(0, 0.85f, 0),
+                                      Vec3(0.85f, 0.9f, 0.85f), Looks::Painted(Looks::Paint::FREEZE));
+        h.freezeEffect->GetComponent<engine::MeshRenderer>()->GetMaterial().emissionColor =
+            Color(0.1f, 0.25f, 0.35f, 1.0f);
+        for (Object* effect : {h.fastWalkEffect, h.shieldEffect, h.freezeEffect})
+            effect->SetActive(false);
 
         // Knife: a blade trigger that kills what it touches, never the hero.
         Object& knife = Child(body, "Knife");
-        Mesh(knife, "Model", PrimitiveMesh::BOX, Vec3(0.3f, 0.9f, 0.35f), Vec3(0.04f, 0.04f, 0.3f), Color(0.7f));
+        Looks::BuildKnife(knife, Vec3(0.28f, 1.06f, 0.5f));
         Object& blade = Child(knife, "Blade", Vec3(0, 0.9f, 0.7f));
         blade.SetLayer(BattleLayers::BULLET);
         Kinematic(blade);
@@ -170,10 +220,19 @@ engine::TemplateRef HeroTemplates::Hero() {
         };
         for (const GunModel& g : guns) {
             Object& w = Child(body, g.name);
-            Mesh(w, "Model", PrimitiveMesh::BOX, g.muzzle - Vec3(0, 0, g.size.z * 0.5f), g.size, Color(0.15f));
+            const Looks::GunStyle style = g.type == WeaponTypesHero::HAND_GUN    ? Looks::GunStyle::PISTOL
+                                          : g.type == WeaponTypesHero::SHOT_GUN  ? Looks::GunStyle::SHOTGUN
+                                          : g.type == WeaponTypesHero::GAUSS_GUN ? Looks::GunStyle::GAUSS
+                                                                                 : Looks::GunStyle::RIFLE;
+            Looks::BuildGun(w, style, g.muzzle, g.size.z);
             Object& source = Child(w, "Bullet Source Point", g.muzzle);
             Object& muzzle = Child(w, "Muzzle Point", g.muzzle);
-            muzzle.AddComponent<engine::Light>(engine::LightType::POINT, Color(1.0f, 0.8f, 0.4f, 1.0f), 2.0f).range = 3.0f;
+            // The flash at the muzzle: a light that also glows while a shot lights it.
+            auto& flash = muzzle.AddComponent<engine::Light>(engine::LightType::POINT,
+                                                             Color(1.0f, 0.8f, 0.4f, 1.0f), 2.0f);
+            flash.range = 3.0f;
+            flash.flareSize = g.type == WeaponTypesHero::GAUSS_GUN ? 0.8f : 0.6f;
+            if (g.type == WeaponTypesHero::GAUSS_GUN) flash.color = Color(0.5f, 0.85f, 1.0f, 1.0f);
             Object& eject = Child(w, "Shell Eject Point", g.muzzle - Vec3(0, -0.05f, g.size.z * 0.6f));
             auto& gun = w.AddComponent<GameWeapons::WeaponGuns>();
             gun.bulletSourcePoint = &source.GetTransform();
@@ -181,8 +240,9 @@ engine::TemplateRef HeroTemplates::Hero() {
             gun.shellEjectPoint = &eject.GetTransform();
             gun.shellTemplate = Shell();
             gun.strongBulletTemplate = StrongBullet();
-            gun.strongBulletEffect = &Mesh(w, "Strong Bullet Effect", PrimitiveMesh::SPHERE, g.muzzle, Vec3(0.15f),
-                                           Color(1.0f, 0.3f, 0.1f, 0.7f));
+            gun.strongBulletEffect =
+                &Looks::Part(w, "Strong Bullet Effect", PrimitiveMesh::SPHERE, g.muzzle, Vec3(0.22f),
+                             Looks::Glow(Color(1.0f, 0.35f, 0.1f, 0.8f), true, "Strong Glow"));
             gun.strongBulletEffect->SetActive(false);
             switch (g.type) {
                 case WeaponTypesHero::HAND_GUN:
@@ -200,6 +260,9 @@ engine::TemplateRef HeroTemplates::Hero() {
             }
             weapons.weapons[static_cast<size_t>(g.type) - 1] = &w;
         }
+
+        Looks::HoldUpWith(
+            figure, {&knife, weapons.weapons[1], weapons.weapons[2], weapons.weapons[3], weapons.weapons[4]});
 
         Object& grenades = Child(body, "Grenade");
         Object& hang = Child(grenades, "Grenade Hang Point", Vec3(0.3f, 1.5f, 0.1f));
@@ -223,8 +286,14 @@ engine::TemplateRef HeroTemplates::Hero() {
         mineWeapon.mineTemplate = Mine();
         mineWeapon.layerMine = BattleLayers::Mask(MINE);
         const float r = Constants::GamePlayConstants::MINE_CREATE_AREA_RADIUS;
-        mineWeapon.mineCreateArea =
-            &Mesh(mines, "Mine Area", PrimitiveMesh::DISC, Vec3(0, 0.02f, 0), Vec3(r, 1.0f, r), Color(1, 1, 1, 0.25f));
+        // Where a tap lays a mine: a faint disc with a bright rim.
+        mineWeapon.mineCreateArea = &Looks::Pivot(mines, "Mine Area", Vec3(0, 0.025f, 0));
+        {
+            auto rim = Looks::Glow(Color(1.0f, 0.45f, 0.3f, 0.7f), true, "Mine Area Rim");
+            rim->texture = Looks::GLOW_RING_TEXTURE;
+            Looks::Part(*mineWeapon.mineCreateArea, "Rim", PrimitiveMesh::DISC, Vec3(0.0f),
+                        Vec3(2.0f * r, 1.0f, 2.0f * r), rim);
+        }
         mineWeapon.mineCreateArea->SetActive(false);
         weapons.weapons[static_cast<size_t>(WeaponTypesHero::MINE) - 1] = &mines;
     });
@@ -232,27 +301,32 @@ engine::TemplateRef HeroTemplates::Hero() {
 }
 
 engine::TemplateRef HeroTemplates::HandGunBullet() {
-    static const engine::TemplateRef t = MakeBullet("Hand Gun Bullet", 0.06f, Color(1.0f, 0.85f, 0.4f, 1.0f), false);
+    static const engine::TemplateRef t =
+        MakeBullet("Hand Gun Bullet", 0.06f, Color(1.0f, 0.82f, 0.35f, 1.0f), false);
     return t;
 }
 
 engine::TemplateRef HeroTemplates::MachineGunBullet() {
-    static const engine::TemplateRef t = MakeBullet("Machine Gun Bullet", 0.05f, Color(1.0f, 0.8f, 0.3f, 1.0f), false);
+    static const engine::TemplateRef t =
+        MakeBullet("Machine Gun Bullet", 0.05f, Color(1.0f, 0.7f, 0.25f, 1.0f), false);
     return t;
 }
 
 engine::TemplateRef HeroTemplates::ShotGunBullet() {
-    static const engine::TemplateRef t = MakeBullet("Shot Gun Bullet", 0.07f, Color(1.0f, 0.6f, 0.2f, 1.0f), false);
+    static const engine::TemplateRef t =
+        MakeBullet("Shot Gun Bullet", 0.07f, Color(1.0f, 0.5f, 0.15f, 1.0f), false);
     return t;
 }
 
 engine::TemplateRef HeroTemplates::GaussGunBullet() {
-    static const engine::TemplateRef t = MakeBullet("Gauss Gun Bullet", 0.1f, Color(0.4f, 0.8f, 1.0f, 1.0f), true);
+    static const engine::TemplateRef t =
+        MakeBullet("Gauss Gun Bullet", 0.1f, Color(0.35f, 0.8f, 1.0f, 1.0f), true, true);
     return t;
 }
 
 engine::TemplateRef HeroTemplates::StrongBullet() {
-    static const engine::TemplateRef t = MakeBullet("Strong Bullet", 0.08f, Color(1.0f, 0.3f, 0.1f, 1.0f), true);
+    static const engine::TemplateRef t =
+        MakeBullet("Strong Bullet", 0.08f, Color(1.0f, 0.25f, 0.08f, 1.0f), true, true);
     return t;
 }
 
@@ -262,7 +336,13 @@ engine::TemplateRef HeroTemplates::Shell() {
         auto& body = root.AddComponent<engine::Rigidbody>();
         body.mass = 0.05f;
         root.AddComponent<engine::BoxCollider>().SetSize(Vec3(0.03f, 0.03f, 0.06f));
-        Mesh(root, "Model", PrimitiveMesh::CYLINDER, Vec3(0.0f), Vec3(0.03f, 0.06f, 0.03f), Color(0.85f, 0.65f, 0.2f, 1));
+        // Its own material: the shell fades it out.
+        auto brass = engine::Material::Create(Looks::PaintColour(Looks::Paint::BRASS), "Brass");
+        brass->emissionColor = Color(0.2f, 0.14f, 0.04f, 1.0f);
+        Looks::Part(root, "Model", PrimitiveMesh::CYLINDER, Vec3(0.0f), Vec3(0.035f, 0.05f, 0.035f), brass,
+                    engine::AngleAxis(90.0f, engine::VEC3_RIGHT))
+            .GetComponent<engine::MeshRenderer>()
+            ->castShadows = false;
         auto& shell = root.AddComponent<GameWeapons::ShellEject>();
         shell.forceMin = 0.05f;
         shell.forceMax = 0.1f;
@@ -273,15 +353,20 @@ engine::TemplateRef HeroTemplates::Shell() {
 }
 
 engine::TemplateRef HeroTemplates::BulletImpact() {
-    static const engine::TemplateRef t = engine::MakeTemplate("Bullet Impact", [](Object& root) {
-        Mesh(root, "Dust", PrimitiveMesh::SPHERE, Vec3(0.0f), Vec3(0.2f), Color(0.6f, 0.55f, 0.5f, 0.7f));
-    });
+    static const engine::TemplateRef t = engine::MakeTemplate(
+        "Bullet Impact", [](Object& root) { Looks::ImpactPuff(root, Color(0.62f, 0.56f, 0.48f, 1.0f)); });
+    return t;
+}
+
+engine::TemplateRef HeroTemplates::EnemyHit() {
+    static const engine::TemplateRef t = engine::MakeTemplate(
+        "Enemy Hit", [](Object& root) { Looks::ImpactPuff(root, Color(0.55f, 0.12f, 0.1f, 1.0f)); });
     return t;
 }
 
 engine::TemplateRef HeroTemplates::ImpactLight() {
     static const engine::TemplateRef t = engine::MakeTemplate("Impact Light", [](Object& root) {
-        root.AddComponent<engine::Light>(engine::LightType::POINT);
+        root.AddComponent<engine::Light>(engine::LightType::POINT).flareSize = 0.7f;
         auto& light = root.AddComponent<GameWeapons::LightControl>();
         light.range = 3.0f;
         light.intensity = 2.0f;
@@ -295,7 +380,12 @@ engine::TemplateRef HeroTemplates::Grenade() {
         root.SetLayer(BattleLayers::GRENADE);
         Kinematic(root);
         root.AddComponent<engine::SphereCollider>().SetRadius(0.12f);
-        Mesh(root, "Model", PrimitiveMesh::SPHERE, Vec3(0.0f), Vec3(0.24f), Color(0.25f, 0.35f, 0.2f, 1));
+        Looks::Part(root, "Model", PrimitiveMesh::SPHERE, Vec3(0.0f), Vec3(0.2f, 0.26f, 0.2f),
+                    Looks::Painted(Looks::Paint::GRENADE));
+        Looks::Part(root, "Fuse", PrimitiveMesh::CYLINDER, Vec3(0.0f, 0.14f, 0.0f), Vec3(0.08f, 0.03f, 0.08f),
+                    Looks::Painted(Looks::Paint::GUN_METAL));
+        Looks::Part(root, "Lever", PrimitiveMesh::BOX, Vec3(0.05f, 0.08f, 0.0f), Vec3(0.03f, 0.16f, 0.05f),
+                    Looks::Painted(Looks::Paint::GUN_METAL), engine::AngleAxis(-20.0f, engine::VEC3_FORWARD));
         root.AddComponent<GameWeapons::GrenadeControl>().impactEffectTemplate = GrenadeExplosion();
     });
     return t;
@@ -308,9 +398,16 @@ engine::TemplateRef HeroTemplates::Mine() {
         auto& trigger = root.AddComponent<engine::SphereCollider>();
         trigger.SetRadius(0.6f);
         trigger.SetTrigger(true);
-        Object& model = Mesh(root, "Model", PrimitiveMesh::CYLINDER, Vec3(0, 0.04f, 0), Vec3(0.5f, 0.08f, 0.5f),
-                             Color(0.3f, 0.3f, 0.25f, 1));
-        model.GetComponent<engine::MeshRenderer>()->GetMaterial().emissionColor = Color(1.0f, 0.1f, 0.1f, 1.0f);
+        // The light comes first: the mine blinks the first mesh it finds.
+        auto light = Looks::Painted(Looks::Paint::MINE_LIGHT)->Clone();
+        light->emissionColor = Color(1.0f, 0.12f, 0.08f, 1.0f);
+        Looks::Part(root, "Light", PrimitiveMesh::SPHERE, Vec3(0.0f, 0.1f, 0.0f), Vec3(0.12f, 0.08f, 0.12f),
+                    light);
+        Looks::Part(root, "Model", PrimitiveMesh::CYLINDER, Vec3(0.0f, 0.04f, 0.0f), Vec3(0.5f, 0.04f, 0.5f),
+                    Looks::Painted(Looks::Paint::MINE_BODY));
+        Looks::Part(root, "Plate", PrimitiveMesh::CYLINDER, Vec3(0.0f, 0.085f, 0.0f), Vec3(0.3f, 0.01f, 0.3f),
+                    Looks::Painted(Looks::Paint::GUN_METAL));
+        Looks::ContactShadow(root, engine::Vec2(0.7f, 0.7f), 0.4f, true);
         root.AddComponent<GameWeapons::MineControl>().explosionTemplate = MineExplosion();
     });
     return t;
@@ -330,7 +427,21 @@ engine::TemplateRef HeroTemplates::Missile() {
     static const engine::TemplateRef t = engine::MakeTemplate("Missile", [](Object& root) {
         Kinematic(root);
         root.AddComponent<engine::SphereCollider>().SetRadius(0.2f);
-        Mesh(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f), Vec3(0.15f, 0.6f, 0.15f), Color(0.5f, 0.5f, 0.45f, 1));
+        // Falling nose first: the warhead below, fins and flame above.
+        Looks::Part(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f), Vec3(0.16f, 0.3f, 0.16f),
+                    Looks::Painted(Looks::Paint::ROCKET_BODY));
+        Looks::Part(root, "Nose", PrimitiveMesh::SPHERE, Vec3(0.0f, -0.25f, 0.0f), Vec3(0.14f, 0.2f, 0.14f),
+                    Looks::Painted(Looks::Paint::ROCKET_NOSE));
+        for (int i = 0; i < 4; ++i) {
+            Looks::Part(root, "Fin", PrimitiveMesh::BOX, Vec3(0.0f, 0.22f, 0.0f), Vec3(0.34f, 0.14f, 0.02f),
+                        Looks::Painted(Looks::Paint::ROCKET_FIN),
+                        engine::AngleAxis(45.0f * static_cast<float>(i), engine::VEC3_UP));
+        }
+        Looks::Part(root, "Flame", PrimitiveMesh::CAPSULE, Vec3(0.0f, 0.5f, 0.0f), Vec3(0.12f, 0.22f, 0.12f),
+                    Looks::Glow(Color(1.0f, 0.6f, 0.2f, 0.9f), true, "Flame"));
+        Object& exhaust = Looks::Pivot(root, "Exhaust", Vec3(0.0f, 0.55f, 0.0f));
+        // Fast enough to fall far between frames: many puffs, so that they join up.
+        Looks::SmokeTrail(exhaust, 0.45f, Color(0.7f, 0.68f, 0.65f, 0.45f), 140.0f);
         auto& bullet = root.AddComponent<GameWeapons::Bullet>();
         bullet.cameraShakePower = 0.3f;
         bullet.explosionSound = Constants::WarSoundIndex::EXPLOSION_LIGHT;
@@ -345,8 +456,9 @@ engine::TemplateRef HeroTemplates::MissileExplosion() {
         auto& blast = root.AddComponent<GameWeapons::ExplosionDeathControl>();
         blast.blastRadius = MISSILE_BLAST_RADIUS;
         blast.layerMask = BattleLayers::Mask(BattleLayers::ENEMY);
-        Mesh(root, "Fire", PrimitiveMesh::SPHERE, Vec3(0, 0.5f, 0), Vec3(MISSILE_BLAST_RADIUS),
-             Color(1.0f, 0.55f, 0.1f, 0.8f));
+        // A crater only where the rocket met the ground, not on an obstacle's top.
+        Looks::Explosion(root, MISSILE_BLAST_RADIUS, true);
+        Flash(root, MISSILE_BLAST_RADIUS);
         root.GetEngine().Destroy(&root, 3.0f);
     });
     return t;
@@ -354,7 +466,11 @@ engine::TemplateRef HeroTemplates::MissileExplosion() {
 
 engine::TemplateRef HeroTemplates::IceRocket() {
     static const engine::TemplateRef t = engine::MakeTemplate("Ice Rocket", [](Object& root) {
-        Mesh(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f), Vec3(0.15f, 0.6f, 0.15f), Color(0.6f, 0.9f, 1.0f, 1));
+        Looks::Part(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f), Vec3(0.16f, 0.3f, 0.16f),
+                    Looks::Painted(Looks::Paint::ICE_ROCKET));
+        Looks::Part(root, "Glow", PrimitiveMesh::CAPSULE, Vec3(0.0f, 0.1f, 0.0f), Vec3(0.32f, 0.5f, 0.32f),
+                    Looks::Glow(Color(0.4f, 0.85f, 1.0f, 0.5f), true, "Ice Glow"));
+        Looks::SmokeTrail(root, 0.3f, Color(0.8f, 0.95f, 1.0f, 0.55f), 45.0f);
     });
     return t;
 }
@@ -362,10 +478,28 @@ engine::TemplateRef HeroTemplates::IceRocket() {
 engine::TemplateRef HeroTemplates::FreezeArea() {
     static const engine::TemplateRef t = engine::MakeTemplate("Freeze Area", [](Object& root) {
         auto& area = root.AddComponent<GameWeapons::IceRocketFreezeArea>();
-        Object& disc = Mesh(root, "Ice Ground", PrimitiveMesh::DISC, Vec3(0, 0.02f, 0), Vec3(1.0f),
-                            Color(0.7f, 0.95f, 1.0f, 0.8f));
-        disc.GetComponent<engine::MeshRenderer>()->GetMaterial().SetFloat("_Cutoff", 0.5f);
+        // A disc of ice whose cracked edge melts away as the cutoff rises and falls.
+        auto ice = engine::Material::Create(Color(0.8f, 0.95f, 1.0f, 1.0f), "Ice Ground");
+        ice->texture = Looks::ICE_TEXTURE;
+        ice->emissionColor = Color(0.08f, 0.16f, 0.22f, 1.0f);
+        ice->alphaCutoff = 0.5f;
+        Object& disc =
+            Looks::Part(root, "Ice Ground", PrimitiveMesh::DISC, Vec3(0, 0.02f, 0), Vec3(1.0f), ice);
+        disc.GetComponent<engine::MeshRenderer>()->castShadows = false;
         area.iceGround = &disc;
+        // Frost drifting up off the ice while it lasts.
+        auto& frost = Looks::SmokeCloud(root, 1.0f, Color(0.85f, 0.95f, 1.0f, 0.35f));
+        frost.shape = engine::ParticleShape::CIRCLE;
+        frost.rateOverTime = 16.0f;
+        area.psSmokeLoop = &frost;
+        auto& shards = Looks::Burst(root, "Ice Parts", Looks::SPARK_TEXTURE, 30, true);
+        shards.shape = engine::ParticleShape::CIRCLE;
+        shards.startSpeed = engine::MinMaxFloat(0.5f, 2.0f);
+        shards.startVelocity = Vec3(0.0f, 2.0f, 0.0f);
+        shards.gravityModifier = 0.4f;
+        shards.startSize = engine::MinMaxFloat(0.1f, 0.25f);
+        shards.startColor = Color(0.7f, 0.95f, 1.0f, 1.0f);
+        area.psIceParts = &shards;
     });
     return t;
 }

@@ -31,6 +31,8 @@ public:
     static engine::TemplateRef StrongBullet();
     static engine::TemplateRef Shell();
     static engine::TemplateRef BulletImpact();
+    // Where a bullet meets a soldier.
+    static engine::TemplateRef EnemyHit();
     static engine::TemplateRef ImpactLight();
     static engine::TemplateRef Grenade();
     static engine::TemplateRef Mine();

@@ -14,6 +14,7 @@
 #include "engine/render/AnimatorPose.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LimbMotion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureLibrary.h"
@@ -69,6 +70,8 @@ GlRenderer::GlRenderer(Engine& engine, FontLibrary& fonts)
 
 GlRenderer::~GlRenderer() {
     if (flatSampler_ != 0) glDeleteSamplers(1, &flatSampler_);
+    if (smoothSampler_ != 0) glDeleteSamplers(1, &smoothSampler_);
+    if (crispSampler_ != 0) glDeleteSamplers(1, &crispSampler_);
     if (shadowFbo_ != 0) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_ != 0) glDeleteTextures(1, &shadowTexture_);
 }
@@ -98,6 +101,18 @@ bool GlRenderer::Create(std::string& error) {
     glSamplerParameteri(flatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(flatSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(flatSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Surfaces repeat their pictures. Below the highest quality they take the
+    // nearest texel of the nearest level: the ground is drawn about a texel per
+    // pixel, so it looks the same, and blending four texels costs a software
+    // rasterizer about as much as the rest of the ground's shading.
+    for (auto [sampler, smooth] : {std::pair{&smoothSampler_, true}, std::pair{&crispSampler_, false}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER,
+                            smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
@@ -156,15 +171,34 @@ Mat4 GlRenderer::PoseCorrection(const Animator& animator) {
     return correction;
 }
 
+Mat4 GlRenderer::LimbCorrection(const LimbMotion& limb, const Animator& animator) {
+    auto it = limbs_.find(&limb);
+    if (it != limbs_.end()) return it->second;
+    Quat turn = limb.Turn(animator);
+    Mat4 correction(1.0f);
+    if (std::abs(std::abs(turn.w) - 1.0f) > 1e-7f) {
+        // About the limb's own origin and axes, before the whole body's pose.
+        Mat4 world = limb.GetTransform().LocalToWorldMatrix();
+        correction = world * glm::mat4_cast(turn) * glm::inverse(world);
+    }
+    limbs_.emplace(&limb, correction);
+    return correction;
+}
+
 void GlRenderer::CollectMeshes() {
     items_.clear();
     poses_.clear();
+    limbs_.clear();
     for (MeshRenderer* r : engine_.FindObjectsOfType<MeshRenderer>()) {
         if (!r->Enabled() || r->mesh == PrimitiveMesh::NONE) continue;
         const Material& m = r->SharedMaterial() ? *r->SharedMaterial() : DefaultMaterial();
         Object& o = r->GetGameObject();
         Mat4 model = o.GetTransform().LocalToWorldMatrix();
         if (Animator* a = o.GetComponentInParent<Animator>(); a != nullptr && a->Enabled()) {
+            if (const LimbMotion* limb = o.GetComponentInParent<LimbMotion>();
+                limb != nullptr && limb->Enabled()) {
+                model = LimbCorrection(*limb, *a) * model;
+            }
             model = PoseCorrection(*a) * model;
         }
         MeshItem it;
@@ -214,14 +248,14 @@ void GlRenderer::FindLights() {
 }
 
 int GlRenderer::ShadowMapSize(float extent) const {
-    // Enough texels for crisp soldiers, no more: filling and clearing the map is paid
-    // per texel. High quality aims at 3 cm per texel, lower ones at 6 cm.
-    bool high = engine_.GetApplication().qualityLevel >= 2;
-    float wanted = extent / (high ? 0.03f : 0.06f);
-    int size = 256;
-    while (size < (high ? 2048 : 1024) && static_cast<float>(size) < wanted)
-        size *= 2;
-    return size;
+    // Enough texels for soldiers' shadows, no more: filling and clearing the map is
+    // paid per texel. The soft filter spreads an edge over about three texels, so
+    // 4 cm ones (8 cm at the lowest quality) give a penumbra of a few screen pixels.
+    bool high = engine_.GetApplication().qualityLevel >= 1;
+    float wanted = extent / (high ? 0.04f : 0.08f);
+    // Multiples of 128 texels track the area closely without reallocating every frame.
+    int size = static_cast<int>(std::ceil(wanted / 128.0f)) * 128;
+    return std::clamp(size, 256, high ? 2048 : 1024);
 }
 
 // ---------------------------------------------------------------- one camera
@@ -257,6 +291,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     PreparePass(camera, lightViewProjection, texelWorld, shadows);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glBindSampler(0, engine_.GetApplication().qualityLevel >= 2 ? smoothSampler_ : crispSampler_);
     DrawMeshList(opaque, false);
 
     std::stable_sort(transparent.begin(), transparent.end(), [&eye](const MeshItem* a, const MeshItem* b) {
@@ -269,7 +304,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
     glDisable(GL_CULL_FACE);
     glBindSampler(0, flatSampler_);
-    worldQuads_->Draw(camera, quadProgram_, stats_);
+    worldQuads_->Draw(camera, quadProgram_, pointLights_, stats_);
     glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -282,6 +317,7 @@ void GlRenderer::PreparePass(Camera& camera, const Mat4& lightViewProjection, fl
     pass_.shadows = shadows;
     pass_.fog = RenderSettings::Current(engine_).fog;
     pass_.eye = camera.GetTransform().Position();
+    pass_.viewDirection = camera.GetTransform().Forward();
     ++pass_.stamp;
     // The nearest point lights to the camera.
     Vec3 eye = pass_.eye;
@@ -309,6 +345,7 @@ constexpr int KEY_POINT_SHIFT = 8;  // four bits: how many point lights
 constexpr int KEY_SHADOWS = 16;
 constexpr int KEY_FOG = 32;
 constexpr int KEY_SHEEN = 64;
+constexpr int KEY_SOFT_SHADOWS = 128;
 }  // namespace
 
 int GlRenderer::VariantKey(const MeshItem& item) const {
@@ -321,6 +358,7 @@ int GlRenderer::VariantKey(const MeshItem& item) const {
     } else {
         key |= pass_.pointCount << KEY_POINT_SHIFT;
         if (pass_.shadows) key |= KEY_SHADOWS;
+        if (pass_.shadows && engine_.GetApplication().qualityLevel >= 1) key |= KEY_SOFT_SHADOWS;
         if (engine_.GetApplication().qualityLevel >= 2) key |= KEY_SHEEN;
     }
     if (pass_.fog) key |= KEY_FOG;
@@ -338,7 +376,8 @@ GlProgram* GlRenderer::MeshVariant(int key) {
         define("CUTOUT", (key & KEY_CUTOUT) != 0 ? 1 : 0) + define("UNLIT", (key & KEY_UNLIT) != 0 ? 1 : 0) +
         define("POINT_LIGHTS", (key >> KEY_POINT_SHIFT) & 15) +
         define("SHADOWS", (key & KEY_SHADOWS) != 0 ? 1 : 0) + define("FOG", (key & KEY_FOG) != 0 ? 1 : 0) +
-        define("SHEEN", (key & KEY_SHEEN) != 0 ? 1 : 0);
+        define("SHEEN", (key & KEY_SHEEN) != 0 ? 1 : 0) +
+        define("SOFT_SHADOWS", (key & KEY_SOFT_SHADOWS) != 0 ? 1 : 0);
     auto program = std::make_unique<GlProgram>();
     std::string error;
     if (!program->Build(shaders::MESH_VS, shaders::MESH_FS, error, defines)) {
@@ -361,11 +400,15 @@ void GlRenderer::ApplyPassUniforms(GlProgram& p, int key) {
     p.Set("uLightViewProjection", pass_.lightViewProjection);
     p.Set("uShadowStrength", sun_.shadowStrength);
     p.Set("uShadowTexel", pass_.shadowTexelWorld);
+    p.Set("uShadowTexelUv", shadowSize_ > 0 ? 1.0f / static_cast<float>(shadowSize_) : 0.0f);
+    // About one centimetre of depth, whatever range the map covers this frame.
+    p.Set("uShadowBias", 0.01f / std::max(shadowDepthRange_, 0.01f));
     p.Set("uLightDirection", sun_.direction);
     p.Set("uLightColor", sun_.present ? sun_.color : Vec3(0.0f));
     p.Set("uAmbientSky", Vec3(settings.ambientSkyColor) * settings.ambientIntensity);
     p.Set("uAmbientGround", Vec3(settings.ambientGroundColor) * settings.ambientIntensity);
     p.Set("uCameraPosition", pass_.eye);
+    p.Set("uViewDirection", pass_.viewDirection);
     p.Set("uFog", Vec4(settings.fogStartDistance, settings.fogEndDistance, 0.0f, 0.0f));
     p.Set("uFogColor", Vec3(settings.fogColor));
     if (pass_.pointCount > 0) {
@@ -436,28 +479,25 @@ void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transpar
 // ---------------------------------------------------------------- shadows
 
 void GlRenderer::EnsureShadowMap(int size) {
-    // High quality blends the four nearest comparisons; lower ones take the nearest,
-    // which costs a quarter as much on a software rasterizer.
-    GLint filter = engine_.GetApplication().qualityLevel >= 2 ? GL_LINEAR : GL_NEAREST;
-    if (size != shadowSize_ || filter != shadowFilter_) {
-        shadowFilter_ = filter;
-        if (shadowTexture_ == 0) glGenTextures(1, &shadowTexture_);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        if (shadowFbo_ == 0) glGenFramebuffers(1, &shadowFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
-        shadowSize_ = size;
-    }
+    if (size == shadowSize_) return;
+    if (shadowTexture_ == 0) glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    // Every lookup compares the four nearest texels and blends them: edges come out
+    // smooth instead of in texel steps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (shadowFbo_ == 0) glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    shadowSize_ = size;
 }
 
 bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld) {
@@ -491,10 +531,13 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     Vec2 centre = glm::floor((area.min + area.max) * 0.5f / texelWorld) * texelWorld;
     Vec2 lo = centre - Vec2(extent * 0.5f);
     Vec2 hi = centre + Vec2(extent * 0.5f);
+    // Depth covers the casters only: what lies beyond the farthest of them (the
+    // ground) is compared at the far end by the shaders, and a tight range keeps the
+    // depth steps small enough for a small bias.
     float nearZ = 1e30f;
     float farZ = -1e30f;
     for (const MeshItem& it : items_) {
-        if ((camera.cullingMask & it.layerBit) == 0) continue;
+        if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
         Vec3 c = Vec3(lightView * Vec4(it.centre, 1.0f));
         if (c.x + it.radius < lo.x || c.x - it.radius > hi.x || c.y + it.radius < lo.y ||
             c.y - it.radius > hi.y)
@@ -503,7 +546,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
         farZ = std::max(farZ, c.z + it.radius);
     }
     if (nearZ >= farZ) return false;
-    Mat4 projection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, nearZ - 1.0f, farZ + 1.0f);
+    Mat4 projection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, nearZ - 0.5f, farZ + 0.5f);
     lightViewProjection = projection * lightView;
 
     Frustum lightFrustum = Frustum::From(lightViewProjection);
@@ -530,6 +573,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
+    shadowDepthRange_ = farZ - nearZ + 1.0f;
     shadowProgram_.Use();
     shadowProgram_.Set("uLightViewProjection", lightViewProjection);
     for (size_t i = 0; i < drawn.size();) {

@@ -26,6 +26,7 @@ class Animator;
 class Camera;
 class FontLibrary;
 class Light;
+class LimbMotion;
 class TextureLibrary;
 class UiPainter;
 class WorldQuads;
@@ -70,6 +71,7 @@ private:
 
     void CollectMeshes();
     Mat4 PoseCorrection(const Animator& animator);
+    Mat4 LimbCorrection(const LimbMotion& limb, const Animator& animator);
     void FindLights();
     void DrawCamera(Camera& camera);
     bool RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld);
@@ -81,6 +83,7 @@ private:
         bool shadows = false;
         bool fog = false;
         Vec3 eye{0.0f};
+        Vec3 viewDirection{0.0f, 0.0f, 1.0f};
         int pointCount = 0;
         Vec4 pointPositions[8];
         Vec4 pointColours[8];
@@ -109,10 +112,12 @@ private:
     std::unique_ptr<UiPainter> uiPainter_;
 
     GLuint flatSampler_ = 0;
+    GLuint smoothSampler_ = 0;
+    GLuint crispSampler_ = 0;
     GLuint shadowFbo_ = 0;
     GLuint shadowTexture_ = 0;
     int shadowSize_ = 0;
-    GLint shadowFilter_ = 0;
+    float shadowDepthRange_ = 1.0f;
     bool created_ = false;
     int width_ = 1;
     int height_ = 1;
@@ -122,6 +127,7 @@ private:
     std::vector<const Light*> pointLights_;
     std::vector<MeshItem> items_;
     std::unordered_map<const Animator*, Mat4> poses_;
+    std::unordered_map<const LimbMotion*, Mat4> limbs_;
     std::vector<MeshInstanceData> upload_;
     RenderStats stats_;
 };

@@ -2,6 +2,15 @@
 
 namespace engine::shaders {
 
+// Light is worked out per vertex (the ground is one flat quad and the models are
+// low-poly, so nothing is lost) and only what must vary inside a triangle is left
+// to the fragments: the picture, the sun's shadow and nearby point lights. A
+// software rasterizer pays per fragment instruction, and the ground covers the screen.
+//
+// Both stages are built with TEXTURED, CUTOUT, UNLIT, SHADOWS, SOFT_SHADOWS,
+// POINT_LIGHTS (a count), SHEEN and FOG defined: each draw runs only what its
+// material and the scene need, and without CUTOUT there is no discard, so hidden
+// fragments are rejected before shading.
 const char* const MESH_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -21,11 +30,25 @@ layout(location = 13) in vec4 iUvTransform;  // scale xy, offset zw
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uShadowTexel;  // world units of one shadow texel
+uniform vec3 uLightDirection;  // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform vec3 uViewDirection;
 
-out vec3 vWorldPosition;
-out vec3 vNormal;
 out vec2 vUv;
+out vec3 vAmbient;  // light that no shadow takes away, with the sheen
+out vec3 vSun;      // sunlight a shadow takes away
+#if SHADOWS
 out vec3 vShadow;
+#endif
+#if POINT_LIGHTS > 0 || FOG
+out vec3 vWorldPosition;
+#endif
+#if POINT_LIGHTS > 0
+out vec3 vNormal;
+#endif
 flat out vec4 vColor;
 flat out vec3 vEmission;
 flat out vec4 vParams;
@@ -33,30 +56,58 @@ flat out vec4 vParams;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+#if POINT_LIGHTS > 0 || FOG
     vWorldPosition = world.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+#endif
+#if POINT_LIGHTS > 0
+    vNormal = n;
+#endif
     // Mesh v runs up, image rows run down: flip so pictures stand upright.
     vUv = vec2(aUv.x, 1.0 - aUv.y) * iUvTransform.xy + iUvTransform.zw;
     vColor = iColor;
     vEmission = iEmission.rgb;
     vParams = iParams;
+#if UNLIT
+    vAmbient = vec3(1.0);
+    vSun = vec3(0.0);
+#else
+    // Faces turning away from the eye darken a little: round shapes get a rim that
+    // sets them off from the ground. The eye looks along one direction (orthographic).
+    float facing = dot(n, -uViewDirection);
+    float rim = 0.72 + 0.28 * clamp(facing * 1.6, 0.0, 1.0);
+    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * rim;
+    vSun = uLightColor * (max(dot(n, -uLightDirection), 0.0) * rim);
+#if SHEEN
+    // A touch of sheen so that round shapes read as round.
+    float h = max(dot(n, normalize(-uViewDirection - uLightDirection)), 0.0);
+    float h4 = (h * h) * (h * h);
+    float h8 = h4 * h4;
+    vAmbient += uLightColor * (h8 * h8 * h8 * 0.12);  // h^24 without pow
+#endif
+#endif
+#if SHADOWS
     // The sun's view is a parallel projection, linear in position: worked out per vertex.
     // Offset along the normal so that surfaces do not shadow themselves.
-    vec3 n = normalize(vNormal);
     vShadow = (uLightViewProjection * vec4(world.xyz + n * (uShadowTexel * 1.5), 1.0)).xyz * 0.5 + 0.5;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Built with TEXTURED, CUTOUT, UNLIT, SHADOWS, POINT_LIGHTS (a count), SHEEN and FOG defined: each
-// draw runs only what its material and the scene need (a software rasterizer pays
-// for every instruction), and without CUTOUT there is no discard, so hidden
-// fragments are rejected before shading.
 const char* const MESH_FS = R"(#version 330 core
-in vec3 vWorldPosition;
-in vec3 vNormal;
 in vec2 vUv;
+in vec3 vAmbient;
+in vec3 vSun;
+#if SHADOWS
 in vec3 vShadow;
+#endif
+#if POINT_LIGHTS > 0 || FOG
+in vec3 vWorldPosition;
+#endif
+#if POINT_LIGHTS > 0
+in vec3 vNormal;
+#endif
 flat in vec4 vColor;
 flat in vec3 vEmission;
 flat in vec4 vParams;
@@ -64,10 +115,6 @@ flat in vec4 vParams;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec3 uLightDirection;  // the way the light travels
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform vec4 uPointPositionRange[8];
 uniform vec4 uPointColor[8];
 uniform vec3 uCameraPosition;
@@ -77,10 +124,23 @@ uniform vec3 uFogColor;
 out vec4 fragColor;
 
 #if SHADOWS
-// 1 lit, 0 in shadow; outside the map everything is lit.
+uniform float uShadowTexelUv;  // one shadow texel in map coordinates
+uniform float uShadowBias;
+
+// 1 lit, 0 in shadow; outside the map everything is lit. Receivers beyond the
+// farthest caster are compared at the far end: behind whatever the map holds.
 float ShadowAt(vec3 s) {
-    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-    return texture(uShadowMap, vec3(s.xy, s.z - 0.0015));
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0) return 1.0;
+    float z = min(s.z, 0.99999) - uShadowBias;
+#if SOFT_SHADOWS
+    // Two blended lookups across a diagonal: each compares and blends four texels,
+    // together a soft edge about three texels wide, without steps.
+    float o = uShadowTexelUv * 0.75;
+    return 0.5 * (texture(uShadowMap, vec3(s.x - o, s.y - o * 0.5, z)) +
+                  texture(uShadowMap, vec3(s.x + o, s.y + o * 0.5, z)));
+#else
+    return texture(uShadowMap, vec3(s.xy, z));
+#endif
 }
 #endif
 
@@ -95,17 +155,15 @@ void main() {
 #if UNLIT
     vec3 colour = base.rgb + vEmission;
 #else
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 sun = vSun;
 #if SHADOWS
-    if (vParams.y > 0.5) diffuse *= mix(1.0, ShadowAt(vShadow), uShadowStrength);
+    if (vParams.y > 0.5 && dot(sun, sun) > 0.0) sun *= mix(1.0, ShadowAt(vShadow), uShadowStrength);
 #endif
-    light += uLightColor * diffuse;
+    vec3 light = vAmbient + sun;
 #if POINT_LIGHTS > 0
     // A fixed count unrolls: a loop bound read from a uniform costs a software
     // rasterizer far more than the lights themselves.
+    vec3 n = normalize(vNormal);
     for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 d = uPointPositionRange[i].xyz - vWorldPosition;
         float dist = length(d);
@@ -114,14 +172,9 @@ void main() {
     }
 #endif
     vec3 colour = base.rgb * light + vEmission;
-#if SHEEN
-    // A touch of sheen so that round shapes read as round.
-    vec3 view = normalize(uCameraPosition - vWorldPosition);
-    float h = max(dot(n, normalize(view - uLightDirection)), 0.0);
-    float h4 = (h * h) * (h * h);
-    float h8 = h4 * h4;
-    colour += uLightColor * (h8 * h8 * h8 * 0.12);  // h^24 without pow
-#endif
+    // A soft shoulder instead of a hard clip: sunlit snow and sand keep their grain.
+    vec3 over = max(colour - 0.75, 0.0);
+    colour = min(colour, 0.75) + over / (1.0 + over * 2.0);
 #endif
 #if FOG
     float along = distance(uCameraPosition, vWorldPosition) - uFog.x;
@@ -178,7 +231,7 @@ layout(location = 0) in vec2 aPosition;  // screen pixels, bottom-left origin
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;     // 0..1 across the rectangle
-layout(location = 4) in vec4 aFill;      // type, amount, origin, clockwise
+layout(location = 4) in vec4 aFill;      // type, amount, origin, clockwise (+2: no picture)
 layout(location = 5) in vec4 aClip;      // x0, y0, x1, y1 in pixels
 uniform vec2 uScreen;
 out vec2 vUv;
@@ -228,17 +281,19 @@ bool Filled() {
     vec2 v = vLocal - vec2(0.5);
     vec2 o = OriginDirection(vFill.z);
     float side = o.x * v.y - o.y * v.x;  // > 0: v lies counter-clockwise of o
-    float a = atan(vFill.w > 0.5 ? -side : side, dot(o, v));
+    bool clockwise = mod(vFill.w, 2.0) > 0.5;
+    float a = atan(clockwise ? -side : side, dot(o, v));
     if (a < 0.0) a += TAU;
     return a <= amount * TAU;
 }
 
 void main() {
+    // Plain rectangles (flag 2 in w) skip the picture: one lookup less per pixel.
+    vec4 c = vFill.w > 1.5 ? vColor : vColor * texture(uTexture, vUv);
     vec2 p = gl_FragCoord.xy;
-    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
-    if (!Filled()) discard;
-    vec4 c = vColor * texture(uTexture, vUv);
-    if (c.a <= 0.0) discard;
+    // Outside the clip rectangle or the fill: nothing (blended away, no discard).
+    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) c.a = 0.0;
+    if (vFill.x > 0.5 && !Filled()) c.a = 0.0;
     fragColor = c;
 }
 )";

@@ -18,6 +18,8 @@ struct GlTexture {
     GLuint id = 0;
     int width = 0;
     int height = 0;
+    // Nine-slice border in texels (see TextureImage::sliceBorder).
+    int sliceBorder = 0;
 };
 
 class GlTextures {

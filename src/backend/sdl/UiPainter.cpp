@@ -1,15 +1,18 @@
 #include "backend/sdl/UiPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "backend/sdl/GlTextures.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
 namespace {
 constexpr float NO_CLIP = 1e9f;
+constexpr int BOLD_PIXELS = 20;
 
 float FillTypeValue(FillType t) {
     switch (t) {
@@ -64,31 +67,37 @@ void UiPainter::Draw(GlProgram& program, int width, int height, RenderStats& sta
 }
 
 // One quad: corners go top-left, top-right, bottom-right, bottom-left; the picture's
-// top row is texture row 0.
-void UiPainter::Rect(unsigned texture, float x0, float y0, float x1, float y1, const DrawItem& item,
-                     bool fill) {
+// top row is texture row 0 (uv0 is the top-left texture corner, uv1 the bottom-right).
+void UiPainter::Quad(unsigned texture, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const DrawItem& item,
+                     const Color& colour, bool fill) {
     Vec4 clip = item.clipped ? Vec4(item.clip.x, item.clip.y, item.clip.x + item.clip.width,
                                     item.clip.y + item.clip.height)
                              : Vec4(-NO_CLIP, -NO_CLIP, NO_CLIP, NO_CLIP);
     Vec4 fillParams = fill ? Vec4(FillTypeValue(item.fillType), item.fillAmount, OriginValue(item.fillOrigin),
                                   item.fillClockwise ? 1.0f : 0.0f)
                            : Vec4(0.0f);
-    const Vec2 pos[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
-    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const Vec2 local[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    if (texture == textures_.White().id) fillParams.w += 2.0f;
+    const UIRect& r = item.rect;
+    auto local = [&r](Vec2 p) {
+        return Vec2(r.width > 0.0f ? (p.x - r.x) / r.width : 0.0f,
+                    r.height > 0.0f ? (p.y - r.y) / r.height : 0.0f);
+    };
+    const Vec2 pos[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
+    const Vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
     float v[4 * 18];
     for (int i = 0; i < 4; ++i) {
         float* p = v + i * 18;
+        Vec2 l = local(pos[i]);
         p[0] = pos[i].x;
         p[1] = pos[i].y;
         p[2] = uv[i].x;
         p[3] = uv[i].y;
-        p[4] = item.color.x;
-        p[5] = item.color.y;
-        p[6] = item.color.z;
-        p[7] = item.color.w;
-        p[8] = local[i].x;
-        p[9] = local[i].y;
+        p[4] = colour.x;
+        p[5] = colour.y;
+        p[6] = colour.z;
+        p[7] = colour.w;
+        p[8] = l.x;
+        p[9] = l.y;
         p[10] = fillParams.x;
         p[11] = fillParams.y;
         p[12] = fillParams.z;
@@ -101,9 +110,40 @@ void UiPainter::Rect(unsigned texture, float x0, float y0, float x1, float y1, c
     stream_.Add(texture, QuadBlend::ALPHA, v);
 }
 
+void UiPainter::Rect(unsigned texture, float x0, float y0, float x1, float y1, const DrawItem& item,
+                     bool fill) {
+    Quad(texture, Vec2(x0, y0), Vec2(x1, y1), Vec2(0.0f), Vec2(1.0f), item, item.color, fill);
+}
+
+void UiPainter::Sliced(const GlTexture& texture, const DrawItem& item) {
+    const UIRect& r = item.rect;
+    float scale = item.widget != nullptr ? item.widget->CanvasScale() : 1.0f;
+    // Corners keep their shape at the canvas' scale, and never overlap.
+    float border = static_cast<float>(texture.sliceBorder) * scale;
+    border = std::min({border, r.width * 0.5f, r.height * 0.5f});
+    float bu = static_cast<float>(texture.sliceBorder) / static_cast<float>(std::max(texture.width, 1));
+    float bv = static_cast<float>(texture.sliceBorder) / static_cast<float>(std::max(texture.height, 1));
+    const float xs[4] = {r.x, r.x + border, r.x + r.width - border, r.x + r.width};
+    // Screen y runs up, picture rows run down: the top slice is row 0.
+    const float ys[4] = {r.y + r.height, r.y + r.height - border, r.y + border, r.y};
+    const float us[4] = {0.0f, bu, 1.0f - bu, 1.0f};
+    const float vs[4] = {0.0f, bv, 1.0f - bv, 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] - xs[col] <= 0.0f || ys[row] - ys[row + 1] <= 0.0f) continue;
+            Quad(texture.id, Vec2(xs[col], ys[row + 1]), Vec2(xs[col + 1], ys[row]), Vec2(us[col], vs[row]),
+                 Vec2(us[col + 1], vs[row + 1]), item, item.color, true);
+        }
+    }
+}
+
 void UiPainter::AddImage(const DrawItem& item) {
-    unsigned texture = textures_.Image(TextureLibrary::Of(engine_), item.spriteId).id;
-    Rect(texture, item.rect.x, item.rect.y, item.rect.x + item.rect.width, item.rect.y + item.rect.height,
+    const GlTexture& texture = textures_.Image(TextureLibrary::Of(engine_), item.spriteId);
+    if (texture.sliceBorder > 0) {
+        Sliced(texture, item);
+        return;
+    }
+    Rect(texture.id, item.rect.x, item.rect.y, item.rect.x + item.rect.width, item.rect.y + item.rect.height,
          item, true);
 }
 
@@ -115,7 +155,9 @@ void UiPainter::AddText(const DrawItem& item) {
                                         : TextLineAlign::CENTER;
     int pixels = static_cast<int>(std::lround(item.fontSize));
     int wrap = item.wrap ? static_cast<int>(std::floor(item.rect.width)) : 0;
-    const GlTexture* tex = textures_.Text(item.text, pixels, false, wrap, align);
+    // Bigger letters are drawn bold: they stay readable over the busy battlefield.
+    const bool bold = pixels >= BOLD_PIXELS;
+    const GlTexture* tex = textures_.Text(item.text, pixels, bold, wrap, align);
     if (tex == nullptr) return;
     float w = static_cast<float>(tex->width);
     float h = static_cast<float>(tex->height);
@@ -125,6 +167,14 @@ void UiPainter::AddText(const DrawItem& item) {
     // Whole pixels keep the letters sharp.
     x = std::round(x);
     y = std::round(y);
+    // Light letters get a soft dark drop shadow, so they read on sand and snow alike.
+    const Color& c = item.color;
+    if (c.x * 0.3f + c.y * 0.6f + c.z * 0.1f > 0.5f) {
+        float d = std::max(1.0f, std::round(static_cast<float>(pixels) / 16.0f));
+        Color shade(0.0f, 0.0f, 0.0f, c.w * 0.55f);
+        Quad(tex->id, Vec2(x + d, y - d), Vec2(x + w + d, y + h - d), Vec2(0.0f), Vec2(1.0f), item, shade,
+             false);
+    }
     Rect(tex->id, x, y, x + w, y + h, item, false);
 }
 

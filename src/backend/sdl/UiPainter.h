@@ -5,11 +5,13 @@
 #include "backend/sdl/GlProgram.h"
 #include "backend/sdl/GlQuadStream.h"
 #include "backend/sdl/RenderStats.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 class Engine;
 class GlTextures;
+struct GlTexture;
 struct DrawItem;
 
 class UiPainter {
@@ -22,7 +24,13 @@ public:
 private:
     void AddImage(const DrawItem& item);
     void AddText(const DrawItem& item);
+    // One quad of `item`: screen corners, texture corners, and where it lies (0..1)
+    // inside the item's whole rectangle, which the fills are worked out in.
+    void Quad(unsigned texture, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const DrawItem& item,
+              const Color& colour, bool fill);
     void Rect(unsigned texture, float x0, float y0, float x1, float y1, const DrawItem& item, bool fill);
+    // The nine pieces of a sliced picture over the item's rectangle.
+    void Sliced(const GlTexture& texture, const DrawItem& item);
 
     Engine& engine_;
     GlTextures& textures_;

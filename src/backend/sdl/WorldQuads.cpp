@@ -6,6 +6,7 @@
 #include "backend/sdl/GlTextures.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -45,7 +46,8 @@ void WorldQuads::Quad(unsigned texture, QuadBlend blend, const Vec3 corners[4], 
     stream_.Add(texture, blend, v);
 }
 
-void WorldQuads::Draw(Camera& camera, GlProgram& program, RenderStats& stats) {
+void WorldQuads::Draw(Camera& camera, GlProgram& program, const std::vector<const Light*>& pointLights,
+                      RenderStats& stats) {
     library_ = TextureLibrary::Of(engine_);
     const Transform& t = camera.GetTransform();
     View view{t.Position(), t.Forward(), t.Right(), t.Up()};
@@ -66,6 +68,11 @@ void WorldQuads::Draw(Camera& camera, GlProgram& program, RenderStats& stats) {
         if (!tm->Enabled() || tm->text.empty() || (mask & LayerBit(tm->GetGameObject())) == 0) continue;
         items_.push_back({Item::Kind::TEXT, tm, 0, depthOf(tm->GetTransform().Position())});
     }
+    for (const Light* l : pointLights) {
+        if (l->flareSize <= 0.0f || (mask & LayerBit(l->GetGameObject())) == 0) continue;
+        // Glows go over the particles and sprites around them.
+        items_.push_back({Item::Kind::FLARE, l, 1000, depthOf(l->GetTransform().Position())});
+    }
     if (items_.empty()) return;
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
@@ -83,6 +90,9 @@ void WorldQuads::Draw(Camera& camera, GlProgram& program, RenderStats& stats) {
                 break;
             case Item::Kind::TEXT:
                 AddText(*static_cast<const TextMesh*>(item.source), view);
+                break;
+            case Item::Kind::FLARE:
+                AddFlare(*static_cast<const Light*>(item.source), view);
                 break;
         }
     }
@@ -129,6 +139,21 @@ void WorldQuads::AddParticles(const ParticleSystem& ps, const View& view, Render
         Quad(texture, blend, corners, UVS, c);
     }
     stats.particles += ps.ParticleCount();
+}
+
+void WorldQuads::AddFlare(const Light& light, const View& view) {
+    // A soft glow and a smaller, whiter core, both added to what is behind.
+    Vec3 centre = light.GetTransform().Position() - view.forward * 0.3f;
+    unsigned texture = textures_.Image(library_, "soft_circle").id;
+    float strength = Clamp01(light.intensity * 0.35f);
+    Color glow = Color(Vec3(light.color) * (strength * 0.7f), 1.0f);
+    Color core = Color(glm::mix(Vec3(light.color), Vec3(1.0f), 0.5f) * (strength * 0.8f), 1.0f);
+    for (auto [size, colour] : {std::pair{light.flareSize, glow}, std::pair{light.flareSize * 0.45f, core}}) {
+        Vec3 r = view.right * (size * 0.5f);
+        Vec3 u = view.up * (size * 0.5f);
+        Vec3 corners[4] = {centre - r + u, centre + r + u, centre + r - u, centre - r - u};
+        Quad(texture, QuadBlend::ADDITIVE, corners, UVS, colour);
+    }
 }
 
 void WorldQuads::AddSprite(const SpriteRenderer& sprite, const View& view) {

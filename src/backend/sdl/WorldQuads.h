@@ -14,6 +14,7 @@ class Camera;
 class Engine;
 class FontLibrary;
 class GlTextures;
+class Light;
 class ParticleSystem;
 class SpriteRenderer;
 class TextMesh;
@@ -26,11 +27,13 @@ public:
 
     void Create();
     // Draws for one camera with the quad program; depth is tested, not written.
-    void Draw(Camera& camera, GlProgram& program, RenderStats& stats);
+    // Point lights with a flare size get their glow drawn too.
+    void Draw(Camera& camera, GlProgram& program, const std::vector<const Light*>& pointLights,
+              RenderStats& stats);
 
 private:
     struct Item {
-        enum class Kind { PARTICLES, SPRITE, TEXT } kind;
+        enum class Kind { PARTICLES, SPRITE, TEXT, FLARE } kind;
         const void* source;
         int order;
         float depth;
@@ -47,6 +50,7 @@ private:
     void AddParticles(const ParticleSystem& ps, const View& view, RenderStats& stats);
     void AddSprite(const SpriteRenderer& sprite, const View& view);
     void AddText(const TextMesh& text, const View& view);
+    void AddFlare(const Light& light, const View& view);
 
     Engine& engine_;
     GlTextures& textures_;

@@ -23,6 +23,9 @@ public:
     float range = 10.0f;
     // How dark a shadow is: 0 none, 1 only ambient light remains.
     float shadowStrength = 1.0f;
+    // Point lights: world size of the glow drawn where the light is while it is on
+    // (muzzle flashes, sparks); 0 draws none.
+    float flareSize = 0.0f;
 
     // Direction the light travels (directional lights).
     Vec3 Direction() const;

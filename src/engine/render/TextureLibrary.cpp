@@ -29,6 +29,32 @@ TextureImage Radial(int size, Coverage coverage) {
     }
     return img;
 }
+
+// Alpha of a rounded rectangle of `size` with corner `radius` at pixel centre (x, y).
+float RoundCoverage(int size, float radius, int x, int y) {
+    float half = static_cast<float>(size) * 0.5f;
+    float px = std::abs(static_cast<float>(x) + 0.5f - half);
+    float py = std::abs(static_cast<float>(y) + 0.5f - half);
+    float inner = half - radius;
+    float dx = std::max(px - inner, 0.0f);
+    float dy = std::max(py - inner, 0.0f);
+    // Signed distance to the edge, negative inside; one pixel of soft edge.
+    float d = std::sqrt(dx * dx + dy * dy) - radius;
+    return Clamp01(0.5f - d);
+}
+
+void SetPixel(TextureImage& img, int x, int y, float grey, float alpha) {
+    uint8_t* p = &img.rgba[static_cast<size_t>((y * img.width + x) * 4)];
+    p[0] = p[1] = p[2] = ToByte(grey);
+    p[3] = ToByte(alpha);
+}
+
+TextureImage Blank(int size) {
+    TextureImage img;
+    img.width = img.height = size;
+    img.rgba.resize(static_cast<size_t>(size * size * 4));
+    return img;
+}
 }  // namespace
 
 TextureImage TextureImage::Solid(int width, int height, const Color& color) {
@@ -62,22 +88,88 @@ TextureImage TextureImage::Ring(int size, float thickness) {
     });
 }
 
+TextureImage TextureImage::RoundRect(int size, int radius) {
+    TextureImage img = Blank(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            SetPixel(img, x, y, 1.0f, RoundCoverage(size, static_cast<float>(radius), x, y));
+    }
+    img.sliceBorder = radius + 1;
+    return img;
+}
+
+TextureImage TextureImage::RoundButton(int size, int radius, int rim) {
+    TextureImage img = Blank(size);
+    const float r = static_cast<float>(radius);
+    for (int y = 0; y < size; ++y) {
+        // Top rows lighter than the bottom ones: the face bulges towards the light.
+        float t = static_cast<float>(y) / static_cast<float>(size - 1);
+        float face = t < 0.5f ? 1.0f : 1.0f - 0.14f * (t - 0.5f) * 2.0f;
+        for (int x = 0; x < size; ++x) {
+            float outer = RoundCoverage(size, r, x, y);
+            // Inside the rim: the same test on a rectangle shrunk by the rim width.
+            int s = size - 2 * rim;
+            int ix = x - rim;
+            int iy = y - rim;
+            float inner = ix >= 0 && iy >= 0 && ix < s && iy < s
+                              ? RoundCoverage(s, std::max(r - static_cast<float>(rim), 1.0f), ix, iy)
+                              : 0.0f;
+            float grey = 0.55f + (face - 0.55f) * inner;
+            SetPixel(img, x, y, grey, outer);
+        }
+    }
+    img.sliceBorder = radius + 1;
+    return img;
+}
+
+TextureImage TextureImage::SoftRect(int size, int blur) {
+    TextureImage img = Blank(size);
+    float b = static_cast<float>(std::max(blur, 1));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float ex = std::min(static_cast<float>(x) + 0.5f, static_cast<float>(size - x) - 0.5f);
+            float ey = std::min(static_cast<float>(y) + 0.5f, static_cast<float>(size - y) - 0.5f);
+            float a = Clamp01(std::min(ex, ey) / b);
+            SetPixel(img, x, y, 1.0f, a * a * (3.0f - 2.0f * a));
+        }
+    }
+    img.sliceBorder = blur;
+    return img;
+}
+
 TextureLibrary::TextureLibrary() {
     Register("white", TextureImage::Solid(4, 4, Color(1.0f)));
     Register("circle", TextureImage::Disc(64, 0.0f));
     Register("soft_circle", TextureImage::Disc(64, 1.0f));
     Register("ring", TextureImage::Ring(64, 0.25f));
+    RegisterGenerated("round_rect", [] { return TextureImage::RoundRect(64, 14); });
+    RegisterGenerated("round_button", [] { return TextureImage::RoundButton(64, 16, 3); });
+    RegisterGenerated("soft_rect", [] { return TextureImage::SoftRect(64, 24); });
 }
 
 void TextureLibrary::Register(std::string id, TextureImage image) {
     Entry& e = entries_[std::move(id)];
     e.image = std::move(image);
+    e.make = nullptr;
+    e.version = nextVersion_++;
+}
+
+void TextureLibrary::RegisterGenerated(std::string id, std::function<TextureImage()> make) {
+    Entry& e = entries_[std::move(id)];
+    e.image = TextureImage{};
+    e.make = std::move(make);
     e.version = nextVersion_++;
 }
 
 const TextureImage* TextureLibrary::Find(std::string_view id) const {
     auto it = entries_.find(id);
-    return it == entries_.end() ? nullptr : &it->second.image;
+    if (it == entries_.end()) return nullptr;
+    const Entry& e = it->second;
+    if (e.make) {
+        e.image = e.make();
+        e.make = nullptr;
+    }
+    return &e.image;
 }
 
 uint64_t TextureLibrary::Version(std::string_view id) const {

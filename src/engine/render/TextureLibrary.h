@@ -2,8 +2,12 @@
 // Images by name for materials, sprites, particles and interface images. Game
 // content registers what it draws (flags, icons) at start-up; the renderer
 // uploads an image when it first needs it and again whenever it is replaced.
-// A few plain shapes are always there: "white", "circle", "soft_circle", "ring".
+// A few plain shapes are always there: "white", "circle", "soft_circle", "ring",
+// and, made when first asked for, the interface frames "round_rect" (a rounded
+// rectangle), "round_button" (rounded, with a darker rim and a lighter top) and
+// "soft_rect" (a rectangle with blurred edges, for shadows and glows).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,12 +23,22 @@ struct TextureImage {
     int height = 0;
     // 8-bit RGBA, top row first, not premultiplied.
     std::vector<uint8_t> rgba;
+    // Pixels at each edge that keep their size when the picture is stretched over an
+    // interface rectangle (nine-slice: corners fixed, edges stretched one way, the
+    // middle both ways); 0 stretches the whole picture.
+    int sliceBorder = 0;
 
     bool Empty() const { return width <= 0 || height <= 0; }
     static TextureImage Solid(int width, int height, const Color& color);
     // A white disc on transparent ground; softness 0 gives a hard edge, 1 a glow.
     static TextureImage Disc(int size, float softness);
     static TextureImage Ring(int size, float thickness);
+    // A white rounded rectangle with a soft one-pixel edge, nine-sliced at the radius.
+    static TextureImage RoundRect(int size, int radius);
+    // A rounded button face: white top, slightly darker bottom and a darker rim.
+    static TextureImage RoundButton(int size, int radius, int rim);
+    // A white rectangle whose alpha fades out over `blur` pixels at every edge.
+    static TextureImage SoftRect(int size, int blur);
 };
 
 class TextureLibrary : public EngineModule {
@@ -33,6 +47,11 @@ public:
 
     // Adds or replaces an image.
     void Register(std::string id, TextureImage image);
+    // Adds or replaces an image made by `make` when it is first looked up: pictures
+    // only a renderer needs cost nothing in a run without one.
+    void RegisterGenerated(std::string id, std::function<TextureImage()> make);
+    bool Has(std::string_view id) const { return entries_.find(id) != entries_.end(); }
+    // The image (made now if it was registered to be made on first use), or null.
     const TextureImage* Find(std::string_view id) const;
     // Changes whenever the image of `id` is replaced; 0 when there is none.
     uint64_t Version(std::string_view id) const;
@@ -42,7 +61,9 @@ public:
 
 private:
     struct Entry {
-        TextureImage image;
+        // Made on first lookup when `make` is set.
+        mutable TextureImage image;
+        mutable std::function<TextureImage()> make;
         uint64_t version = 0;
     };
     std::map<std::string, Entry, std::less<>> entries_;
