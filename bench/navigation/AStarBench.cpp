@@ -1,79 +1,49 @@
-// A* per search over 1,000 start/goal pairs on the portrait 37x78 battle grid
-// with crate-like obstacles, the game's path finder against a textbook one.
+// A* per search over 1,000 start/goal pairs on a real battle area, the game's
+// path finder against a textbook one. The battle scene is loaded headless for a
+// country and its environment, obstacles and grid are built as the battle builds
+// them (portrait 1080x1920: 37x78 cells), so the obstacles are the country's own.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "TextbookAStar.h"
+#include "area/AreaControl.h"
+#include "area/EnvironmentControl.h"
+#include "area/ObstacleCreator.h"
+#include "battle/CameraControl.h"
+#include "data/CountriesDataControl.h"
+#include "data/HeroDataControl.h"
+#include "data/PrepareData.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/StandardModules.h"
+#include "foundation/Constants.h"
 #include "navigation/AreaData.h"
 #include "navigation/Grid.h"
 #include "navigation/PathFinder.h"
+#include "scenes/BattleScene.h"
 
 namespace {
 
-struct Field {
-    engine::Engine engine;
-    AStar::AreaData* area = nullptr;
-    AStar::Grid* grid = nullptr;
-    AStar::PathFinder* finder = nullptr;
-    std::vector<std::pair<engine::Vec2i, engine::Vec2i>> pairs;
+using CellPairs = std::vector<std::pair<engine::Vec2i, engine::Vec2i>>;
 
-    Field() {
-        engine::Object& o = engine.CreateObject("Area Control");
-        area = &o.AddComponent<AStar::AreaData>();
-        grid = &o.AddComponent<AStar::Grid>();
-        finder = &o.AddComponent<AStar::PathFinder>();
-        area->AreaDimension = engine::Vec2(12.375f, 25.403383f);
-        area->SetGridDatas();
-        // About a dozen obstacles of 1x1 to 3x2 units, like a battle's crates and walls.
-        engine::Random rnd(99);
-        struct Box {
-            float x0, z0, x1, z1;
-        };
-        std::vector<Box> boxes;
-        for (int i = 0; i < 14; ++i) {
-            float w = static_cast<float>(rnd.Range(1, 4)), d = static_cast<float>(rnd.Range(1, 3));
-            float x = rnd.Range(-5.0f, 5.0f - w), z = rnd.Range(-10.0f, 10.0f - d);
-            boxes.push_back({x, z, x + w, z + d});
-        }
-        grid->obstacleOverlap = [boxes](const engine::Vec3& c, float r, uint32_t) {
-            for (const Box& b : boxes) {
-                float dx = std::max({b.x0 - c.x, 0.0f, c.x - b.x1});
-                float dz = std::max({b.z0 - c.z, 0.0f, c.z - b.z1});
-                if (dx * dx + dz * dz <= r * r) return true;
-            }
-            return false;
-        };
-        grid->CreateGrid();
-        std::vector<engine::Vec2i> free;
-        for (int x = 0; x < area->GridCountX; ++x) {
-            for (int y = 0; y < area->GridCountY; ++y) {
-                if (grid->grid(x, y).walkable) free.emplace_back(x, y);
-            }
-        }
-        for (int i = 0; i < 1000; ++i) {
-            pairs.emplace_back(free[static_cast<size_t>(rnd.Range(0, static_cast<int>(free.size())))],
-                               free[static_cast<size_t>(rnd.Range(0, static_cast<int>(free.size())))]);
-        }
-    }
-};
-
-Field& TheField() {
-    static auto* field = new Field();
-    return *field;
-}
-
-// Median and 99th percentile of single searches over the 1,000 pairs.
+// Every pair searched on its own, three rounds: median and 99th percentile in counters.
 template <class Search>
-void PerSearchFigures(benchmark::State& state, Search search) {
-    Field& f = TheField();
+void PerSearchFigures(benchmark::State& state, const CellPairs& pairs, Search search) {
     std::vector<double> us;
+    us.reserve(pairs.size() * 3);
     for (int round = 0; round < 3; ++round) {
-        for (const auto& [a, b] : f.pairs) {
-            auto t0 = std::chrono::steady_clock::now();
+        for (const auto& [a, b] : pairs) {
+            const auto t0 = std::chrono::steady_clock::now();
             search(a, b);
             us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         }
@@ -83,37 +53,115 @@ void PerSearchFigures(benchmark::State& state, Search search) {
     state.counters["p99_us"] = us[us.size() * 99 / 100];
 }
 
-void AStarGamePathFinder(benchmark::State& state) {
-    Field& f = TheField();
-    PerSearchFigures(state, [&](engine::Vec2i a, engine::Vec2i b) {
-        f.finder->FindPath(AStar::PathRequest(f.grid->GetWorldPosition(a, false), f.grid->GetWorldPosition(b, false), nullptr),
-                           [](AStar::PathResult) {});
-    });
-    size_t i = 0;
-    int found = 0;
-    for (auto _ : state) {
-        const auto& [a, b] = f.pairs[i++ % f.pairs.size()];
-        f.finder->FindPath(AStar::PathRequest(f.grid->GetWorldPosition(a, false), f.grid->GetWorldPosition(b, false), nullptr),
-                           [&](AStar::PathResult r) { found += r.success; });
+class RealArea {
+public:
+    explicit RealArea(int country) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "karvelon-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        engine::Log::SetStderrLevel(engine::LogLevel::ERROR);
+        engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{1, 1080, 1920});
+        GameData::DataSetup setup;
+        setup.dataDir = folder_;
+        setup.developer = GameData::DeveloperSettings{};
+        if (!GameData::PrepareData(*engine_, setup).Ok()) throw std::runtime_error("data not ready");
+        engine::AddStandardModules(*engine_);
+        Scenes::RegisterBattleScene(*engine_);
+        GameData::CountriesDataControl::Instance().FirstBattleWon();
+        GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = country;
+        engine_->LoadScene(Constants::SceneIndex::GAME);
+        // The battle's own build order, without the hero and the panels.
+        Game::CameraControl::Instance()->SetCameraOrthographicSize();
+        Game::EnvironmentControl::Instance()->SetEnvironment();
+        Game::AreaControl::Instance()->CreateArea();
+        grid = Game::AreaControl::Instance()->grid;
+        finder = grid->GetComponent<AStar::PathFinder>();
+        obstacles = static_cast<int>(Game::EnvironmentControl::Instance()->obstacleCreator->placedObstacles.size());
+        // The area stands: the data folder is not needed any more.
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+        std::vector<engine::Vec2i> free;
+        for (int x = 0; x < grid->grid.CountX(); ++x) {
+            for (int y = 0; y < grid->grid.CountY(); ++y) {
+                if (grid->grid(x, y).walkable) free.emplace_back(x, y);
+            }
+        }
+        blocked = grid->grid.CountX() * grid->grid.CountY() - static_cast<int>(free.size());
+        engine::Random rnd(99);
+        const int n = static_cast<int>(free.size());
+        for (int i = 0; i < 1000; ++i) {
+            pairs.emplace_back(free[static_cast<size_t>(rnd.Range(0, n))], free[static_cast<size_t>(rnd.Range(0, n))]);
+        }
     }
-    benchmark::DoNotOptimize(found);
-    state.SetLabel("per search, 37x78 grid");
+    RealArea(const RealArea&) = delete;
+    RealArea& operator=(const RealArea&) = delete;
+
+    AStar::Grid* grid = nullptr;
+    AStar::PathFinder* finder = nullptr;
+    CellPairs pairs;
+    int obstacles = 0;
+    int blocked = 0;
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// One area per country for the whole run, never torn down: the game's data
+// singletons may be gone before static destructors would reach it.
+RealArea& AreaOf(int country) {
+    static auto* areas = new std::map<int, std::unique_ptr<RealArea>>();
+    auto& area = (*areas)[country];
+    if (!area) area = std::make_unique<RealArea>(country);
+    return *area;
 }
 
-void AStarTextbook(benchmark::State& state) {
-    Field& f = TheField();
-    PerSearchFigures(state, [&](engine::Vec2i a, engine::Vec2i b) { benchmark::DoNotOptimize(benchref::TextbookFindPath(*f.grid, a, b)); });
+void Describe(benchmark::State& state, const RealArea& area) {
+    state.counters["obstacles"] = area.obstacles;
+    state.counters["blocked_cells"] = area.blocked;
+    state.SetLabel("per search, " + std::to_string(area.grid->grid.CountX()) + "x" +
+                   std::to_string(area.grid->grid.CountY()) + " grid");
+}
+
+void RealAreaGamePathFinder(benchmark::State& state) {
+    RealArea& area = AreaOf(static_cast<int>(state.range(0)));
+    auto search = [&](engine::Vec2i a, engine::Vec2i b, int& found) {
+        area.finder->FindPath(AStar::PathRequest(area.grid->GetWorldPosition(a, false),
+                                                 area.grid->GetWorldPosition(b, false), nullptr),
+                              [&](AStar::PathResult r) { found += r.success; });
+    };
+    int found = 0;
+    PerSearchFigures(state, area.pairs, [&](engine::Vec2i a, engine::Vec2i b) { search(a, b, found); });
+    // Pairs with no way between them cost a search of the whole reachable area.
+    state.counters["no_path_pairs"] = static_cast<double>(3 * area.pairs.size() - static_cast<size_t>(found)) / 3.0;
+    size_t i = 0;
+    found = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = area.pairs[i++ % area.pairs.size()];
+        search(a, b, found);
+    }
+    benchmark::DoNotOptimize(found);
+    Describe(state, area);
+}
+
+void RealAreaTextbook(benchmark::State& state) {
+    RealArea& area = AreaOf(static_cast<int>(state.range(0)));
+    PerSearchFigures(state, area.pairs, [&](engine::Vec2i a, engine::Vec2i b) {
+        benchmark::DoNotOptimize(benchref::TextbookFindPath(*area.grid, a, b));
+    });
     size_t i = 0;
     int total = 0;
     for (auto _ : state) {
-        const auto& [a, b] = f.pairs[i++ % f.pairs.size()];
-        total += benchref::TextbookFindPath(*f.grid, a, b);
+        const auto& [a, b] = area.pairs[i++ % area.pairs.size()];
+        total += benchref::TextbookFindPath(*area.grid, a, b);
     }
     benchmark::DoNotOptimize(total);
-    state.SetLabel("per search, 37x78 grid");
+    Describe(state, area);
 }
 
 }  // namespace
 
-BENCHMARK(AStarGamePathFinder)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(AStarTextbook)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Country 0 has the most obstacles of the war; country 99 is the first one after
+// the first battle.
+BENCHMARK(RealAreaGamePathFinder)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RealAreaTextbook)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

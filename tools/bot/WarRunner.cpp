@@ -13,6 +13,7 @@
 #include "battle/GameControl.h"
 #include "battle/PanelGameStart.h"
 #include "battle/PanelHelp.h"
+#include "data/HeroDataControl.h"
 #include "bot/HeroBot.h"
 #include "enemies/BaseEnemy.h"
 #include "enemies/EnemyCreator.h"
@@ -77,8 +78,22 @@ const char* WarOutcomeName(WarOutcome outcome) {
     return "TIMEOUT";
 }
 
+void ApplyLoadout(const Loadout& loadout) {
+    GameData::HeroData& hero = GameData::HeroDataControl::Instance().HERO_DATA;
+    if (!loadout.slots.empty()) {
+        const size_t n = std::min(loadout.slots.size(), hero.WEAPON_SLOT_GUNS.size());
+        std::fill(hero.WEAPON_SLOT_GUNS.begin(), hero.WEAPON_SLOT_GUNS.end(), Constants::WeaponTypesHero::NONE);
+        std::copy_n(loadout.slots.begin(), n, hero.WEAPON_SLOT_GUNS.begin());
+        // Slot n is shown once the slot level reaches n; the first two are always open.
+        hero.WEAPON_SLOT_LEVEL = std::max(1, static_cast<int>(n) - 1);
+    }
+    if (loadout.grenadeCapacity >= 0) hero.GRENADE_CAPACITY_CURRENT = loadout.grenadeCapacity;
+    if (loadout.mineCapacity >= 0) hero.MINE_CAPACITY_CURRENT = loadout.mineCapacity;
+}
+
 WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
     WarResult out;
+    ApplyLoadout(options.loadout);
     engine::SharedRandom().InitState(options.seed);
     std::string filters;
     if (options.captureDecisions) {
@@ -107,9 +122,7 @@ WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
     if (!options.replayInput) {
         bot = &e.CreateObject("Bot").AddComponent<HeroBot>();
         bot->seed = options.seed * 7919u + 17u;
-        bot->reactionTime = options.skill.reactionTime;
-        bot->aimError = options.skill.aimError;
-        bot->tapInterval = options.skill.tapInterval;
+        bot->skill = options.skill;
     }
 
     auto* control = Game::GameControl::Find();
@@ -134,6 +147,7 @@ WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
                 if (!isNew && it->second != enemy->F.GRID_INDEX) moved.insert(name);
             }
         }
+        if (options.onFrame) options.onFrame(e, out.frames);
         if (control->isWarOver || attack->IsHeroDefeat()) break;
     }
     out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -144,7 +158,14 @@ WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
     out.total = attack != nullptr ? attack->totalEnemyCount : 0;
     out.killed = static_cast<int>(dead.size());
     out.movedEnemies = static_cast<int>(moved.size());
-    out.taps = bot != nullptr ? bot->TapCount() : 0;
+    if (bot != nullptr) {
+        out.taps = bot->TapCount();
+        out.presses = bot->PressCount();
+        out.weaponSwitches = bot->WeaponSwitchCount();
+        out.grenades = bot->GrenadeCount();
+        out.mines = bot->MineCount();
+        out.dodges = bot->DodgeCount();
+    }
     if (!frameMs.empty()) {
         std::sort(frameMs.begin(), frameMs.end());
         out.frameMsMax = frameMs.back();

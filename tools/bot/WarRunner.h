@@ -2,10 +2,12 @@
 // Plays one war headless from the start button to victory, defeat or a time
 // limit, with the bot hero or with a recorded input script, and sums it up.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bot/BotSkill.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {
@@ -17,21 +19,20 @@ namespace Bot {
 enum class WarOutcome { VICTORY, DEFEAT, TIMEOUT };
 const char* WarOutcomeName(WarOutcome outcome);
 
-struct BotSkill {
-    float reactionTime = 0.35f;
-    float aimError = 0.35f;
-    float tapInterval = 0.45f;
-};
-
 struct WarOptions {
     uint64_t seed = 1;
     float maxSeconds = 900.0f;
     float frameTime = 1.0f / 60.0f;
     BotSkill skill;
+    // The hero's weapon slots for this war (part of the war: a replay needs the same).
+    Loadout loadout;
     // Set: these touches are played instead of the bot's.
     std::optional<engine::ScriptedInput> replayInput;
     // Keep the AI's decision log lines (for comparing two runs).
     bool captureDecisions = false;
+    // Called after every frame of the war, for tools and tests that watch it; it must
+    // only look, or the war would not replay from its touches.
+    std::function<void(engine::Engine&, int frame)> onFrame;
 };
 
 struct WarResult {
@@ -45,7 +46,14 @@ struct WarResult {
     double speedup = 0.0;
     // FNV-1a over the final positions, lives, kills and clock: equal only for identical wars.
     std::string stateHash;
+    // What the bot did: fire taps, weapon-button presses, weapon changes, grenades
+    // thrown, mines laid, bullets dodged.
     int taps = 0;
+    int presses = 0;
+    int weaponSwitches = 0;
+    int grenades = 0;
+    int mines = 0;
+    int dodges = 0;
     int movedEnemies = 0;
     int enemyShots = 0;
     std::vector<std::string> decisions;
@@ -59,5 +67,8 @@ struct WarResult {
 // `engine` has the game's data prepared, the standard modules added, the battle
 // scene registered and the country selected; its screen size is the war's.
 WarResult PlayWar(engine::Engine& engine, const WarOptions& options);
+
+// Gives the profile the loadout's slots and explosives (nothing for the profile's own).
+void ApplyLoadout(const Loadout& loadout);
 
 }  // namespace Bot

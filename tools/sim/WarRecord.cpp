@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "BattleSession.h"
 #include "data/CountriesDataControl.h"
@@ -14,17 +15,65 @@
 namespace sim {
 
 bool BotSkillByName(const std::string& name, Bot::BotSkill& skill) {
+    Bot::BotSkill s;
     if (name == "weak") {
-        skill = Bot::BotSkill{0.7f, 0.8f, 0.8f};
-    } else if (name == "normal") {
-        skill = Bot::BotSkill{};
+        s.reactionTime = 0.7f;
+        s.aimError = 0.8f;
+        s.tapInterval = 0.8f;
+        s.leadFactor = 0.0f;
+        s.dodgeChance = 0.15f;
+        s.dodgeReaction = 0.35f;
+        s.thinkInterval = 0.9f;
+        s.caution = 0.6f;
+        s.useExplosives = false;
+        s.collectBonuses = false;
     } else if (name == "strong") {
-        skill = Bot::BotSkill{0.2f, 0.15f, 0.3f};
-    } else {
+        s.reactionTime = 0.2f;
+        s.aimError = 0.15f;
+        s.tapInterval = 0.3f;
+        s.leadFactor = 0.9f;
+        s.dodgeChance = 0.85f;
+        s.dodgeReaction = 0.1f;
+        s.thinkInterval = 0.25f;
+        s.caution = 1.2f;
+    } else if (name != "normal") {
         return false;
     }
+    skill = s;
     return true;
 }
+
+namespace {
+
+nlohmann::ordered_json LoadoutJson(const Bot::Loadout& loadout) {
+    nlohmann::ordered_json out;
+    out["slots"] = nlohmann::ordered_json::array();
+    for (Constants::WeaponTypesHero w : loadout.slots) out["slots"].push_back(std::string(Constants::EnumName(w)));
+    out["grenades"] = loadout.grenadeCapacity;
+    out["mines"] = loadout.mineCapacity;
+    return out;
+}
+
+Bot::Loadout ReadLoadout(const nlohmann::json& j) {
+    Bot::Loadout loadout;
+    if (!j.is_object()) throw std::runtime_error("\"loadout\" must be an object");
+    for (const auto& name : j.value("slots", nlohmann::json::array())) {
+        const std::string text = name.get<std::string>();
+        bool found = false;
+        for (const auto& entry : Constants::EnumTraits<Constants::WeaponTypesHero>::ENTRIES) {
+            if (text == entry.name) {
+                loadout.slots.push_back(entry.value);
+                found = true;
+            }
+        }
+        if (!found) throw std::runtime_error("\"loadout\": unknown weapon \"" + text + "\"");
+    }
+    loadout.grenadeCapacity = j.value("grenades", -1);
+    loadout.mineCapacity = j.value("mines", -1);
+    return loadout;
+}
+
+}  // namespace
 
 Bot::WarResult RunWar(const WarSetup& setup, std::string& error, std::string* countryName) {
     BattleSession session(setup.seed, setup.screenWidth, setup.screenHeight);
@@ -98,6 +147,8 @@ nlohmann::ordered_json RecordJson(const WarSetup& setup, const Bot::WarResult& r
     out["bot"] = setup.bot;
     out["frameTime"] = setup.options.frameTime;
     out["maxSeconds"] = setup.options.maxSeconds;
+    // Only a war fought with other weapons than the profile's carries them.
+    if (!setup.options.loadout.IsProfile()) out["loadout"] = LoadoutJson(setup.options.loadout);
     out["balanceHash"] = BalanceHash();
     out["input"] = nlohmann::ordered_json::parse(result.input.ToJson());
     out["result"] = ResultJson(setup, result);
@@ -126,6 +177,7 @@ std::optional<WarSetup> ReadRecord(const nlohmann::json& record, std::string& st
         if (!(setup.options.frameTime > 0.0f && setup.options.frameTime <= 0.1f))
             throw std::runtime_error("\"frameTime\" must be in (0, 0.1]");
         setup.options.maxSeconds = record.at("maxSeconds").get<float>();
+        if (record.contains("loadout")) setup.options.loadout = ReadLoadout(record.at("loadout"));
         balanceHash = record.at("balanceHash").get<std::string>();
         stateHash = record.at("result").at("stateHash").get<std::string>();
         std::string inputError;

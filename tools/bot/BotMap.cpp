@@ -1,0 +1,225 @@
+#include "bot/BotMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+#include "engine/physics/Physics.h"
+#include "navigation/AreaData.h"
+#include "navigation/Grid.h"
+
+namespace Bot {
+
+using engine::Vec2i;
+using engine::Vec3;
+
+namespace {
+// Eye height of every sight test in the game (a character's position raised by 1).
+constexpr float EYE_HEIGHT = 1.0f;
+// A cell blocks sight when a thin probe at eye height over its centre touches an obstacle.
+constexpr float SIGHT_PROBE_RADIUS = 0.06f;
+}  // namespace
+
+bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMask) {
+    if (area.GridCountX <= 0 || area.GridCountY <= 0 || grid.grid.CountX() != area.GridCountX ||
+        grid.grid.CountY() != area.GridCountY || area.GridSafety.CountX() != area.GridCountX)
+        return false;
+    countX_ = area.GridCountX;
+    countY_ = area.GridCountY;
+    cell_ = area.GridLenght;
+    bottomLeft_ = area.WorldBottomLeft;
+    const size_t n = static_cast<size_t>(countX_) * static_cast<size_t>(countY_);
+    walkable_.assign(n, 0);
+    solid_.assign(n, 0);
+    besideCover_.assign(n, 0);
+    safety_.assign(n, 0);
+    cost_.assign(n, UNREACHED);
+    sight_.assign((n * n + 3) / 4, 0);
+    done_.assign(n, 0);
+    danger_.assign(n, 0);
+    spreadStamp_ = 0;
+    parent_.assign(n, -1);
+    for (int x = 0; x < countX_; ++x) {
+        for (int y = 0; y < countY_; ++y) {
+            const Vec2i c(x, y);
+            walkable_[Index(c)] = grid.grid(x, y).walkable ? 1 : 0;
+            safety_[Index(c)] = area.GridSafety(x, y);
+            const Vec3 eye = CenterOf(c) + Vec3(0.0f, EYE_HEIGHT, 0.0f);
+            solid_[Index(c)] = engine::Physics::CheckSphere(eye, SIGHT_PROBE_RADIUS, obstacleMask,
+                                                            engine::QueryTriggerInteraction::IGNORE)
+                                   ? 1
+                                   : 0;
+        }
+    }
+    for (int x = 1; x < countX_ - 1; ++x) {
+        for (int y = 1; y < countY_ - 1; ++y) {
+            bool beside = false;
+            for (int dx = -1; dx <= 1 && !beside; ++dx) {
+                for (int dy = -1; dy <= 1 && !beside; ++dy) {
+                    const Vec2i o(x + dx, y + dy);
+                    // The area's outer ring is not cover: soldiers come in from there.
+                    const bool ring = o.x == 0 || o.y == 0 || o.x == countX_ - 1 || o.y == countY_ - 1;
+                    beside = !ring && walkable_[Index(o)] == 0;
+                }
+            }
+            besideCover_[Index(Vec2i(x, y))] = beside ? 1 : 0;
+        }
+    }
+    return true;
+}
+
+Vec2i BotMap::CellOf(const Vec3& world) const {
+    auto toCell = [this](float offset, int count) {
+        const float f = std::floor(offset / cell_);
+        if (!(f >= 0.0f)) return 0;
+        return f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
+    };
+    return Vec2i(toCell(world.x - bottomLeft_.x, countX_), toCell(world.z - bottomLeft_.z, countY_));
+}
+
+Vec3 BotMap::CenterOf(Vec2i c) const {
+    return bottomLeft_ + Vec3(cell_ * (static_cast<float>(c.x) + 0.5f), 0.0f, cell_ * (static_cast<float>(c.y) + 0.5f));
+}
+
+bool BotMap::HasSight(const Vec3& from, const Vec3& to) const {
+    // Every cell the line crosses, in order (a grid walk, one cell per step).
+    const Vec2i a = CellOf(from);
+    const Vec2i b = CellOf(to);
+    const float fx = (from.x - bottomLeft_.x) / cell_;
+    const float fz = (from.z - bottomLeft_.z) / cell_;
+    const float dx = (to.x - bottomLeft_.x) / cell_ - fx;
+    const float dz = (to.z - bottomLeft_.z) / cell_ - fz;
+    const int stepX = dx > 0.0f ? 1 : -1;
+    const int stepZ = dz > 0.0f ? 1 : -1;
+    const float inf = std::numeric_limits<float>::max();
+    const float deltaX = dx != 0.0f ? std::abs(1.0f / dx) : inf;
+    const float deltaZ = dz != 0.0f ? std::abs(1.0f / dz) : inf;
+    float nextX = dx != 0.0f ? (stepX > 0 ? (static_cast<float>(a.x) + 1.0f - fx) : (fx - static_cast<float>(a.x))) * deltaX : inf;
+    float nextZ = dz != 0.0f ? (stepZ > 0 ? (static_cast<float>(a.y) + 1.0f - fz) : (fz - static_cast<float>(a.y))) * deltaZ : inf;
+    Vec2i c = a;
+    const int limit = std::abs(b.x - a.x) + std::abs(b.y - a.y);
+    for (int i = 0; i < limit; ++i) {
+        if (nextX < nextZ) {
+            c.x += stepX;
+            nextX += deltaX;
+        } else {
+            c.y += stepZ;
+            nextZ += deltaZ;
+        }
+        if (c == b) break;
+        if (!IsInside(c)) return true;
+        // The watcher's own cell may touch a wall it stands beside.
+        if (solid_[Index(c)] != 0) return false;
+    }
+    return true;
+}
+
+bool BotMap::HasSight(Vec2i a, Vec2i b) const {
+    size_t i = Index(a);
+    size_t j = Index(b);
+    if (i == j) return true;
+    if (i > j) std::swap(i, j);
+    const size_t pair = i * static_cast<size_t>(countX_) * static_cast<size_t>(countY_) + j;
+    uint8_t& byte = sight_[pair / 4];
+    const int shift = static_cast<int>(pair % 4) * 2;
+    const int known = (byte >> shift) & 3;
+    if (known != 0) return known == 1;
+    const Vec3 eye(0.0f, 1.0f, 0.0f);
+    const bool clear = HasSight(CenterOf(a) + eye, CenterOf(b) + eye);
+    byte = static_cast<uint8_t>(byte | ((clear ? 1 : 2) << shift));
+    return clear;
+}
+
+void BotMap::Spread(Vec2i start, int maxCost, const std::vector<Vec3>& dangers, int dangerCost) {
+    for (const Vec2i& c : reached_) {
+        cost_[Index(c)] = UNREACHED;
+        parent_[Index(c)] = -1;
+    }
+    reached_.clear();
+    if (!IsInside(start)) return;
+    // The cells inside a danger and the cells done, stamped for this spread alone.
+    if (++spreadStamp_ == 0) {
+        std::fill(danger_.begin(), danger_.end(), 0u);
+        std::fill(done_.begin(), done_.end(), 0u);
+        spreadStamp_ = 1;
+    }
+    const uint32_t stamp = spreadStamp_;
+    for (const Vec3& d : dangers) {
+        const Vec2i lo = CellOf(Vec3(d.x - d.z, 0.0f, d.y - d.z));
+        const Vec2i hi = CellOf(Vec3(d.x + d.z, 0.0f, d.y + d.z));
+        for (int x = lo.x; x <= hi.x; ++x) {
+            for (int y = lo.y; y <= hi.y; ++y) {
+                const Vec3 at = CenterOf(Vec2i(x, y));
+                const float dx = at.x - d.x;
+                const float dz = at.z - d.y;
+                if (dx * dx + dz * dz < d.z * d.z) danger_[Index(Vec2i(x, y))] = stamp;
+            }
+        }
+    }
+    // Cost first, then the cell index: the same area always gives the same order.
+    using Entry = std::pair<int, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    cost_[Index(start)] = 0;
+    open.emplace(0, static_cast<int>(Index(start)));
+    while (!open.empty()) {
+        const auto [cost, index] = open.top();
+        open.pop();
+        if (done_[static_cast<size_t>(index)] == stamp) continue;
+        done_[static_cast<size_t>(index)] = stamp;
+        const Vec2i c(index / countY_, index % countY_);
+        reached_.push_back(c);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx == 0 && dy == 0) continue;
+                const Vec2i n(c.x + dx, c.y + dy);
+                if (!IsWalkable(n)) continue;
+                // No cutting past a corner: the hero's body would catch on it.
+                if (dx != 0 && dy != 0 && (!IsWalkable(Vec2i(c.x + dx, c.y)) || !IsWalkable(Vec2i(c.x, c.y + dy))))
+                    continue;
+                int next = cost + (dx != 0 && dy != 0 ? DIAGONAL_STEP : STEP);
+                if (danger_[Index(n)] == stamp) next += dangerCost;
+                if (next > maxCost) continue;
+                int& known = cost_[Index(n)];
+                if (known != UNREACHED && known <= next) continue;
+                known = next;
+                parent_[Index(n)] = index;
+                open.emplace(next, static_cast<int>(Index(n)));
+            }
+        }
+    }
+}
+
+std::vector<Vec2i> BotMap::PathTo(Vec2i goal) const {
+    std::vector<Vec2i> path;
+    if (CostTo(goal) == UNREACHED) return path;
+    for (int index = static_cast<int>(Index(goal)); parent_[static_cast<size_t>(index)] != -1;
+         index = parent_[static_cast<size_t>(index)]) {
+        path.emplace_back(index / countY_, index % countY_);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+Vec2i BotMap::NearestWalkable(Vec2i c) const {
+    if (IsWalkable(c)) return c;
+    for (int r = 1; r < std::max(countX_, countY_); ++r) {
+        Vec2i best(-1, -1);
+        int bestDistance = 0;
+        for (int dx = -r; dx <= r; ++dx) {
+            for (int dy = -r; dy <= r; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                const Vec2i n(c.x + dx, c.y + dy);
+                const int d = dx * dx + dy * dy;
+                if (IsWalkable(n) && (best.x < 0 || d < bestDistance)) {
+                    best = n;
+                    bestDistance = d;
+                }
+            }
+        }
+        if (best.x >= 0) return best;
+    }
+    return c;
+}
+
+}  // namespace Bot

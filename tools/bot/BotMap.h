@@ -1,0 +1,82 @@
+#pragma once
+// The bot's picture of the battle area, read from the game's grid once the area
+// is built: where the hero can walk, which cells block sight, lines of sight
+// between cells, and the walking distances from the hero's cell. It only reads
+// the game: nothing here changes what the battle does.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace AStar {
+class AreaData;
+class Grid;
+}  // namespace AStar
+
+namespace Bot {
+
+class BotMap {
+public:
+    static constexpr int UNREACHED = -1;
+    // Walking cost of one straight and one diagonal step.
+    static constexpr int STEP = 10;
+    static constexpr int DIAGONAL_STEP = 14;
+
+    // False while the area is not built yet.
+    bool Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMask);
+    bool IsBuilt() const { return countX_ > 0; }
+
+    int CountX() const { return countX_; }
+    int CountY() const { return countY_; }
+    float CellSize() const { return cell_; }
+    bool IsInside(engine::Vec2i c) const { return c.x >= 0 && c.y >= 0 && c.x < countX_ && c.y < countY_; }
+    bool IsWalkable(engine::Vec2i c) const { return IsInside(c) && walkable_[Index(c)] != 0; }
+    // Blocks a line of sight at eye height.
+    bool IsSolid(engine::Vec2i c) const { return IsInside(c) && solid_[Index(c)] != 0; }
+    // Next to a cell the hero cannot walk on: walls there are cover.
+    bool IsBesideCover(engine::Vec2i c) const { return IsInside(c) && besideCover_[Index(c)] != 0; }
+    // The game's shelter value of the cell (0 in the open, up to 255 at obstacles).
+    int Safety(engine::Vec2i c) const { return IsInside(c) ? safety_[Index(c)] : 0; }
+
+    engine::Vec2i CellOf(const engine::Vec3& world) const;
+    engine::Vec3 CenterOf(engine::Vec2i c) const;
+
+    // No sight-blocking cell on the straight line between the two world points.
+    bool HasSight(const engine::Vec3& from, const engine::Vec3& to) const;
+    // The same between two cells' centres, remembered: the obstacles never move.
+    bool HasSight(engine::Vec2i a, engine::Vec2i b) const;
+
+    // Walking distances from `start` to every cell within `maxCost`. Cells within
+    // one of the `dangers` (centre x, z and radius) cost `dangerCost` more to enter.
+    void Spread(engine::Vec2i start, int maxCost, const std::vector<engine::Vec3>& dangers = {}, int dangerCost = 0);
+    // Cost from the last Spread's start, or UNREACHED.
+    int CostTo(engine::Vec2i c) const { return IsInside(c) ? cost_[Index(c)] : UNREACHED; }
+    // The cells of the last Spread, nearest first.
+    const std::vector<engine::Vec2i>& Reached() const { return reached_; }
+    // The cells from the last Spread's start to `goal`, start excluded; empty when unreached.
+    std::vector<engine::Vec2i> PathTo(engine::Vec2i goal) const;
+    // The first walkable cell nearest to `c` (itself when walkable).
+    engine::Vec2i NearestWalkable(engine::Vec2i c) const;
+
+private:
+    size_t Index(engine::Vec2i c) const { return static_cast<size_t>(c.x) * static_cast<size_t>(countY_) + c.y; }
+
+    int countX_ = 0;
+    int countY_ = 0;
+    float cell_ = 1.0f;
+    engine::Vec3 bottomLeft_{0.0f};
+    std::vector<uint8_t> walkable_;
+    std::vector<uint8_t> solid_;
+    std::vector<uint8_t> besideCover_;
+    std::vector<int> safety_;
+    // Two bits per pair of cells (lower index first): 0 not yet known, 1 clear, 2 blocked.
+    mutable std::vector<uint8_t> sight_;
+    std::vector<int> cost_;
+    std::vector<int> parent_;
+    std::vector<engine::Vec2i> reached_;
+    std::vector<uint32_t> done_;
+    std::vector<uint32_t> danger_;
+    uint32_t spreadStamp_ = 0;
+};
+
+}  // namespace Bot

@@ -1,0 +1,150 @@
+#include "bot/BotTactics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "bot/BotMap.h"
+
+namespace Bot {
+
+using Constants::BonusTypes;
+using Constants::EnemyTypes;
+using engine::Vec2i;
+using engine::Vec3;
+
+namespace {
+
+// Soldiers' aim spreads with distance: a near one is far deadlier.
+constexpr float NEAR_DISTANCE = 3.0f;
+constexpr float FAR_DISTANCE = 14.0f;
+// Score per world unit of walking.
+constexpr float WALK_WEIGHT = 0.09f;
+// A cell from which a soldier can be shot is worth this much while the gun is loaded.
+constexpr float TARGET_BONUS = 1.35f;
+constexpr float SHELTER_WEIGHT = 0.35f;
+constexpr float COVER_BONUS = 0.25f;
+// Keep this far from soldiers (units); closer costs CROWD_WEIGHT per unit short.
+constexpr float CROWD_DISTANCE = 2.6f;
+constexpr float CROWD_WEIGHT = 0.7f;
+// Soldiers come in over the area's edge: keep a few cells off it.
+constexpr int EDGE_CELLS = 3;
+constexpr float EDGE_PENALTY = 0.6f;
+constexpr float HAZARD_PENALTY = 12.0f;
+constexpr float SEEK_WEIGHT = 0.3f;
+constexpr int DANGER_COST = 60;
+constexpr int NEAR_SEARCH_COST = 150;
+
+float Threat(const SeenSoldier& s, float distance) {
+    const float nearness = 1.0f - std::clamp((distance - NEAR_DISTANCE) / (FAR_DISTANCE - NEAR_DISTANCE), 0.0f, 1.0f);
+    float w = 0.55f + 0.9f * nearness;
+    if (s.type == EnemyTypes::SNIPER) w += 0.5f;
+    if (s.type == EnemyTypes::BOSS || s.type == EnemyTypes::EXPERT || s.type == EnemyTypes::EXPERT_HEAL) w += 0.25f;
+    return w;
+}
+
+float BonusWorth(BonusTypes type) {
+    switch (type) {
+        case BonusTypes::SHIELD: return 2.2f;
+        case BonusTypes::FREEZE_ALL: return 1.6f;
+        case BonusTypes::FAST_WALK:
+        case BonusTypes::STRONG_BULLET: return 1.0f;
+        case BonusTypes::GRENADE: return 0.8f;
+        case BonusTypes::GOLD: return 0.4f;
+        case BonusTypes::GHOST_EYE: return 0.2f;
+        case BonusTypes::NONE: return 0.0f;
+    }
+    return 0.0f;
+}
+
+float FlatDistance(const Vec3& a, const Vec3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+}  // namespace
+
+BotTactics::Choice BotTactics::Choose(BotMap& map, const BotView& view, const BotSkill& skill, bool isSeeking) {
+    noticed_.clear();
+    for (const SeenSoldier& s : view.soldiers) {
+        if (s.isNoticed) noticed_.push_back(&s);
+    }
+    const Vec2i start = map.NearestWalkable(map.CellOf(view.hero));
+    // Walks through a blast zone cost dearly; from inside one the shortest way out is best.
+    dangers_.clear();
+    const Vec3 from = map.CenterOf(start);
+    for (const Hazard& h : view.hazards) {
+        const float dx = from.x - h.position.x;
+        const float dz = from.z - h.position.z;
+        if (dx * dx + dz * dz >= h.radius * h.radius) dangers_.emplace_back(h.position.x, h.position.z, h.radius);
+    }
+    map.Spread(start, SEARCH_COST + DANGER_COST, dangers_, DANGER_COST);
+    Choice choice;
+    choice.cell = start;
+    choice.score = std::numeric_limits<float>::max();
+    int seenHere = 0;
+    choice.here = Score(map, view, skill, map.CellOf(view.hero), 0, isSeeking, seenHere);
+    choice.seenBy = seenHere;
+    for (const Vec2i& c : map.Reached()) {
+        // Every other cell near by, every third one farther off, is enough to find a
+        // good place at a fraction of the sight tests.
+        if (c != start) {
+            if (map.CostTo(c) <= NEAR_SEARCH_COST ? ((c.x + c.y) & 1) != 0 : (c.x % 3 != 0 || c.y % 3 != 0))
+                continue;
+        }
+        int seenBy = 0;
+        const float s = Score(map, view, skill, c, map.CostTo(c), isSeeking, seenBy);
+        if (s < choice.score) {
+            choice.score = s;
+            choice.cell = c;
+        }
+    }
+    return choice;
+}
+
+float BotTactics::ScoreOf(const BotMap& map, const BotView& view, const BotSkill& skill, Vec2i cell,
+                          bool isSeeking) const {
+    int seenBy = 0;
+    return Score(map, view, skill, cell, std::max(map.CostTo(cell), 0), isSeeking, seenBy);
+}
+
+float BotTactics::Score(const BotMap& map, const BotView& view, const BotSkill& skill, Vec2i cell, int cost,
+                        bool isSeeking, int& seenBy) const {
+    const Vec3 at = map.CenterOf(cell);
+    float exposure = 0.0f;
+    float crowd = 0.0f;
+    bool hasTarget = false;
+    float nearest = std::numeric_limits<float>::max();
+    seenBy = 0;
+    for (const SeenSoldier* s : noticed_) {
+        const float d = FlatDistance(at, s->position);
+        nearest = std::min(nearest, d);
+        if (d < CROWD_DISTANCE) crowd += (CROWD_DISTANCE - d) * CROWD_WEIGHT;
+        if (!map.HasSight(map.CellOf(s->position), cell)) continue;
+        ++seenBy;
+        exposure += Threat(*s, d);
+        if (s->canBeHit) hasTarget = true;
+    }
+    float score = exposure * skill.caution * (view.isArmed ? 1.0f : 1.6f);
+    score += crowd;
+    score += static_cast<float>(cost) / static_cast<float>(BotMap::STEP) * map.CellSize() * WALK_WEIGHT;
+    if (view.isArmed && hasTarget) score -= TARGET_BONUS;
+    score -= SHELTER_WEIGHT * static_cast<float>(std::min(map.Safety(cell), 255)) / 255.0f;
+    if (map.IsBesideCover(cell)) score -= COVER_BONUS;
+    const int edge = std::min({cell.x, cell.y, map.CountX() - 1 - cell.x, map.CountY() - 1 - cell.y});
+    if (edge < EDGE_CELLS) score += EDGE_PENALTY * static_cast<float>(EDGE_CELLS - edge);
+    for (const Hazard& h : view.hazards) {
+        const float d = FlatDistance(at, h.position);
+        if (d < h.radius) score += HAZARD_PENALTY * (1.0f - 0.5f * d / h.radius);
+    }
+    if (skill.collectBonuses && seenBy <= 1) {
+        for (const LyingBonus& b : view.bonuses) {
+            if (FlatDistance(at, b.position) < 0.5f) score -= BonusWorth(b.type);
+        }
+    }
+    if (isSeeking && nearest < std::numeric_limits<float>::max()) score += SEEK_WEIGHT * nearest;
+    return score;
+}
+
+}  // namespace Bot
