@@ -53,12 +53,34 @@ void PerSearchFigures(benchmark::State& state, const CellPairs& pairs, Search se
     state.counters["p99_us"] = us[us.size() * 99 / 100];
 }
 
+// The data folders of the areas, removed when the process ends: after the game's
+// data singletons, made later, are gone and can save nothing more into them.
+class DataFolders {
+public:
+    ~DataFolders() {
+        for (const auto& folder : folders_) {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
+    }
+    void Add(const std::filesystem::path& folder) { folders_.push_back(folder); }
+
+private:
+    std::vector<std::filesystem::path> folders_;
+};
+
+DataFolders& Folders() {
+    static DataFolders folders;
+    return folders;
+}
+
 class RealArea {
 public:
     explicit RealArea(int country) {
         std::string pattern = (std::filesystem::temp_directory_path() / "karvelon-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         folder_ = pattern;
+        Folders().Add(folder_);
         engine::Log::SetStderrLevel(engine::LogLevel::ERROR);
         engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{1, 1080, 1920});
         GameData::DataSetup setup;
@@ -77,9 +99,6 @@ public:
         grid = Game::AreaControl::Instance()->grid;
         finder = grid->GetComponent<AStar::PathFinder>();
         obstacles = static_cast<int>(Game::EnvironmentControl::Instance()->obstacleCreator->placedObstacles.size());
-        // The area stands: the data folder is not needed any more.
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
         std::vector<engine::Vec2i> free;
         for (int x = 0; x < grid->grid.CountX(); ++x) {
             for (int y = 0; y < grid->grid.CountY(); ++y) {
@@ -90,7 +109,8 @@ public:
         engine::Random rnd(99);
         const int n = static_cast<int>(free.size());
         for (int i = 0; i < 1000; ++i) {
-            pairs.emplace_back(free[static_cast<size_t>(rnd.Range(0, n))], free[static_cast<size_t>(rnd.Range(0, n))]);
+            const engine::Vec2i a = free[static_cast<size_t>(rnd.Range(0, n))];
+            pairs.emplace_back(a, free[static_cast<size_t>(rnd.Range(0, n))]);
         }
     }
     RealArea(const RealArea&) = delete;
@@ -110,6 +130,7 @@ private:
 // One area per country for the whole run, never torn down: the game's data
 // singletons may be gone before static destructors would reach it.
 RealArea& AreaOf(int country) {
+    Folders();
     static auto* areas = new std::map<int, std::unique_ptr<RealArea>>();
     auto& area = (*areas)[country];
     if (!area) area = std::make_unique<RealArea>(country);
@@ -123,7 +144,7 @@ void Describe(benchmark::State& state, const RealArea& area) {
                    std::to_string(area.grid->grid.CountY()) + " grid");
 }
 
-void RealAreaGamePathFinder(benchmark::State& state) {
+void AStarGamePathFinder(benchmark::State& state) {
     RealArea& area = AreaOf(static_cast<int>(state.range(0)));
     auto search = [&](engine::Vec2i a, engine::Vec2i b, int& found) {
         area.finder->FindPath(AStar::PathRequest(area.grid->GetWorldPosition(a, false),
@@ -144,7 +165,7 @@ void RealAreaGamePathFinder(benchmark::State& state) {
     Describe(state, area);
 }
 
-void RealAreaTextbook(benchmark::State& state) {
+void AStarTextbook(benchmark::State& state) {
     RealArea& area = AreaOf(static_cast<int>(state.range(0)));
     PerSearchFigures(state, area.pairs, [&](engine::Vec2i a, engine::Vec2i b) {
         benchmark::DoNotOptimize(benchref::TextbookFindPath(*area.grid, a, b));
@@ -163,5 +184,10 @@ void RealAreaTextbook(benchmark::State& state) {
 
 // Country 0 has the most obstacles of the war; country 99 is the first one after
 // the first battle.
-BENCHMARK(RealAreaGamePathFinder)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(RealAreaTextbook)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(AStarGamePathFinder)
+    ->Arg(0)
+    ->Arg(99)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(AStarTextbook)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

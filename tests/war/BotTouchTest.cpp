@@ -65,7 +65,8 @@ TEST_F(WarTest, TheBotTouchesTheInterfaceOnlyToPressWeaponButtons) {
             if (t.fingerId == Bot::BotHand::PRESS_FINGER) {
                 if (t.phase != engine::TouchPhase::BEGAN) continue;
                 ++presses;
-                if (!IsWeaponButton(*panel, ui->PressedWidget(t.fingerId))) strays.push_back("a stray press, " + where);
+                if (!IsWeaponButton(*panel, ui->PressedWidget(t.fingerId)))
+                    strays.push_back("a stray press, " + where);
             } else if (ui->IsFingerOverUI(t.fingerId) || ui->IsPointerOverUI(t.position)) {
                 strays.push_back(std::string(engine::TouchPhaseName(t.phase)) + " on the interface, " + where);
             }

@@ -282,7 +282,8 @@ void BotArmoury::Update(BotHand& hand, const BotMap& map, const BotView& view, c
                 planStart_ = now;
                 return;
             }
-            if (now - stepStart_ < PLANE_SETTLE || !hand.CanTap() || scheme_->IsShooting || !weapons_->IsFireAvailable)
+            if (now - stepStart_ < PLANE_SETTLE || !hand.CanTap() || scheme_->IsShooting ||
+                !weapons_->IsFireAvailable)
                 return;
             Vec3 target(0.0f);
             if (!FindGrenadeTarget(view, target)) target = view.hero + Vec3(0.0f, 0.0f, 3.0f);

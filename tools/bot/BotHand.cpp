@@ -168,8 +168,8 @@ void BotHand::SteerSwipe(Vec2 direction, const Vec3& heroPosition) {
         return;
     }
     if (steer_ == SteerState::UP) {
-        if (next_ < pressFree_ || next_ <= steerUpFrame_ || !IsOnScreen(start) || IsOverInterface(start) || !IsOnScreen(target) ||
-            IsOverInterface(target) || glm::distance(start, target) < STICK_REACH)
+        if (next_ < pressFree_ || next_ <= steerUpFrame_ || !IsOnScreen(start) || IsOverInterface(start) ||
+            !IsOnScreen(target) || IsOverInterface(target) || glm::distance(start, target) < STICK_REACH)
             return;
         input_->Script().Down(next_, STEER_FINGER, start);
         input_->Script().Move(next_ + 1, STEER_FINGER, target);

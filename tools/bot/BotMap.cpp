@@ -79,7 +79,8 @@ Vec2i BotMap::CellOf(const Vec3& world) const {
 }
 
 Vec3 BotMap::CenterOf(Vec2i c) const {
-    return bottomLeft_ + Vec3(cell_ * (static_cast<float>(c.x) + 0.5f), 0.0f, cell_ * (static_cast<float>(c.y) + 0.5f));
+    return bottomLeft_ +
+           Vec3(cell_ * (static_cast<float>(c.x) + 0.5f), 0.0f, cell_ * (static_cast<float>(c.y) + 0.5f));
 }
 
 bool BotMap::HasSight(const Vec3& from, const Vec3& to) const {
@@ -95,8 +96,11 @@ bool BotMap::HasSight(const Vec3& from, const Vec3& to) const {
     const float inf = std::numeric_limits<float>::max();
     const float deltaX = dx != 0.0f ? std::abs(1.0f / dx) : inf;
     const float deltaZ = dz != 0.0f ? std::abs(1.0f / dz) : inf;
-    float nextX = dx != 0.0f ? (stepX > 0 ? (static_cast<float>(a.x) + 1.0f - fx) : (fx - static_cast<float>(a.x))) * deltaX : inf;
-    float nextZ = dz != 0.0f ? (stepZ > 0 ? (static_cast<float>(a.y) + 1.0f - fz) : (fz - static_cast<float>(a.y))) * deltaZ : inf;
+    // Distance along the line, in line lengths, to the first cell edge in x and in z.
+    const float edgeX = stepX > 0 ? static_cast<float>(a.x) + 1.0f - fx : fx - static_cast<float>(a.x);
+    const float edgeZ = stepZ > 0 ? static_cast<float>(a.y) + 1.0f - fz : fz - static_cast<float>(a.y);
+    float nextX = dx != 0.0f ? edgeX * deltaX : inf;
+    float nextZ = dz != 0.0f ? edgeZ * deltaZ : inf;
     Vec2i c = a;
     const int limit = std::abs(b.x - a.x) + std::abs(b.y - a.y);
     for (int i = 0; i < limit; ++i) {

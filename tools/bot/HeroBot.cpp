@@ -344,7 +344,8 @@ void HeroBot::Walk(double now, bool isHit) {
 }
 
 void HeroBot::FollowPath() {
-    while (!path_.empty() && Flat(map_.CenterOf(path_.front()), view_.hero) < WAYPOINT_REACH) path_.erase(path_.begin());
+    while (!path_.empty() && Flat(map_.CenterOf(path_.front()), view_.hero) < WAYPOINT_REACH)
+        path_.erase(path_.begin());
     if (path_.empty()) {
         hand_.StopSteering();
         return;
