@@ -8,6 +8,7 @@
 // are timed once every soldier of the attack has walked into the area.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,19 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int UNLOSABLE_LIVES = 1000000;
+
+// This thread's CPU time: on a busy machine a frame's wall time also counts the
+// time the scheduler gave to others.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+double Percentile(std::vector<double>& v, int percent) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, v.size() * static_cast<size_t>(percent) / 100)];
+}
 
 class LargestWave {
 public:
@@ -115,15 +129,19 @@ void BM_LargestWaveFrame(benchmark::State& state) {
     LargestWave battle(static_cast<int>(state.range(0)));
     engine::Engine& e = battle.Engine();
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     for (auto _ : state) {
+        const double c0 = ThreadCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         e.Tick(FRAME);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        cpuMs.push_back(ThreadCpuMs() - c0);
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["median_ms"] = Percentile(ms, 50);
+    state.counters["p99_ms"] = Percentile(ms, 99);
     state.counters["max_ms"] = ms.back();
+    state.counters["cpu_p99_ms"] = Percentile(cpuMs, 99);
+    state.counters["cpu_max_ms"] = cpuMs.back();
     state.counters["soldiers"] = battle.wave;
     state.counters["inside_at_end"] = battle.InsideCount();
     state.counters["hero_hits"] = battle.LivesLost();

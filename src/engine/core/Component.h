@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,9 +46,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults tell the engine they are empty, so that its passes skip them.
+    virtual void FixedUpdate() { emptyPasses_ |= FIXED_UPDATE_PASS; }
+    virtual void Update() { emptyPasses_ |= UPDATE_PASS; }
+    virtual void LateUpdate() { emptyPasses_ |= LATE_UPDATE_PASS; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -83,7 +86,14 @@ private:
         std::function<void()> fn;
     };
 
+    static constexpr uint8_t UPDATE_PASS = 1;
+    static constexpr uint8_t FIXED_UPDATE_PASS = 2;
+    static constexpr uint8_t LATE_UPDATE_PASS = 4;
+    static constexpr uint8_t ALL_PASSES = UPDATE_PASS | FIXED_UPDATE_PASS | LATE_UPDATE_PASS;
+
     Object* owner_ = nullptr;
+    uint8_t emptyPasses_ = 0;  // passes whose method this component does not override
+    size_t slot_ = 0;          // its place in the engine's list
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -67,10 +67,10 @@ void Engine::Tick(float frameSeconds) {
     for (auto& m : modules_) m->OnFrameStart();
     RunStarts();
     RunFixedSteps();
-    RunComponents(&Component::Update);
+    RunComponents(&Component::Update, Component::UPDATE_PASS);
     ResumeRoutines(false);
     RunDelayedCalls();
-    RunComponents(&Component::LateUpdate);
+    RunComponents(&Component::LateUpdate, Component::LATE_UPDATE_PASS);
     for (auto& m : modules_) m->OnRender();
 
     ProcessDestroys();
@@ -85,6 +85,9 @@ void Engine::Tick(float frameSeconds) {
 }
 
 void Engine::RunStarts() {
+    // Waiting components stay waiting until something wakes, enables or activates.
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     // Start may create components that must start in this frame too.
     while (!pendingStart_.empty()) {
         std::vector<Component*> batch;
@@ -97,6 +100,8 @@ void Engine::RunStarts() {
                 continue;
             }
             c->started_ = true;
+            components_[c->slot_].skippedPasses = c->emptyPasses_;
+            passSlotsDirty_ = true;
             startedAny = true;
             c->Start();
         }
@@ -113,7 +118,7 @@ void Engine::RunFixedSteps() {
     while (time_.fixedTime + step <= time_.time + Time::EPSILON && steps < maxSteps) {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        RunComponents(&Component::FixedUpdate);
+        RunComponents(&Component::FixedUpdate, Component::FIXED_UPDATE_PASS);
         for (auto& m : modules_) m->OnPhysicsStep(time_.fixedDeltaTime);
         ResumeRoutines(true);
         time_.fixedTime += step;
@@ -124,12 +129,35 @@ void Engine::RunFixedSteps() {
     time_.deltaTime = frameDelta;
 }
 
-void Engine::RunComponents(void (Component::*method)()) {
+void Engine::RunComponents(void (Component::*method)(), uint8_t pass) {
+    if (passSlotsDirty_) RebuildPassSlots();
+    const size_t list = pass == Component::UPDATE_PASS ? 0 : pass == Component::FIXED_UPDATE_PASS ? 1 : 2;
+    const std::vector<size_t>& slots = passSlots_[list];
     // Components added during the pass wait for the next frame.
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) (c->*method)();
+    for (size_t k = 0, n = slots.size(); k < n; ++k) {
+        const size_t i = slots[k];
+        if ((components_[i].skippedPasses & pass) != 0) continue;
+        Component* c = components_[i].component;
+        if (c == nullptr || !c->enabled_ || c->destroyed_ || !c->owner_->ActiveInHierarchy()) continue;
+        (c->*method)();
+        // Nothing is freed inside a frame; the slot may have been cleared.
+        if (components_[i].component == c && components_[i].skippedPasses != c->emptyPasses_) {
+            components_[i].skippedPasses = c->emptyPasses_;
+            passSlotsDirty_ = true;
+        }
     }
+}
+
+void Engine::RebuildPassSlots() {
+    for (auto& list : passSlots_) list.clear();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        const uint8_t skipped = components_[i].skippedPasses;
+        if (skipped == Component::ALL_PASSES) continue;
+        if ((skipped & Component::UPDATE_PASS) == 0) passSlots_[0].push_back(i);
+        if ((skipped & Component::FIXED_UPDATE_PASS) == 0) passSlots_[1].push_back(i);
+        if ((skipped & Component::LATE_UPDATE_PASS) == 0) passSlots_[2].push_back(i);
+    }
+    passSlotsDirty_ = false;
 }
 
 // ---------------------------------------------------------------- objects
@@ -228,8 +256,10 @@ size_t Engine::ObjectCount() const { return activeScene_->objects_.size() + pers
 
 void Engine::RegisterComponent(Component* c) {
     CallbackGuard guard(*this);
-    components_.push_back(c);
+    c->slot_ = components_.size();
+    components_.push_back(ComponentSlot{c, Component::ALL_PASSES});
     pendingStart_.push_back(c);
+    startsMayBeDue_ = true;
     if (constructionDepth_ > 0) {
         pendingWake_.push_back(c);
     } else if (c->owner_->ActiveInHierarchy()) {
@@ -239,6 +269,7 @@ void Engine::RegisterComponent(Component* c) {
 
 void Engine::Wake(Component* c) {
     if (c->destroyed_) return;
+    startsMayBeDue_ = true;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -262,6 +293,7 @@ void Engine::EndConstruction() {
 }
 
 void Engine::OnObjectActivated(Object& object) {
+    startsMayBeDue_ = true;
     if (constructionDepth_ > 0) return;  // woken when the scope ends
     CallbackGuard guard(*this);
     for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -462,9 +494,8 @@ void Engine::DestroyComponentNow(Component* c) {
     c->OnDestroy();
     StopRoutinesOf(c);
     c->delayedCalls_.clear();
-    for (auto& slot : components_) {
-        if (slot == c) slot = nullptr;
-    }
+    assert(components_[c->slot_].component == c);
+    components_[c->slot_].component = nullptr;
     std::erase(pendingStart_, c);
     std::erase(pendingWake_, c);
     auto& list = c->owner_->components_;
@@ -502,7 +533,10 @@ void Engine::DestroyNow(Object* object) {
 void Engine::CollectGone() {
     if (!anyGone_) return;
     anyGone_ = false;
-    std::erase_if(components_, [](Component* c) { return c == nullptr || c->destroyed_; });
+    std::erase_if(components_,
+                  [](const ComponentSlot& s) { return s.component == nullptr || s.component->destroyed_; });
+    for (size_t i = 0; i < components_.size(); ++i) components_[i].component->slot_ = i;
+    passSlotsDirty_ = true;
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingWake_, [](Component* c) { return c->destroyed_; });
     for (auto* scene : {activeScene_.get(), persistentScene_.get()}) {

@@ -25,6 +25,7 @@
 // waits compare with Time::EPSILON of slack so that a 0.3 s wait at 60 fps ends on frame 18.
 // A routine, delayed call or Start never runs in the frame phase it was created in,
 // except that a routine runs at once up to its first wait when started.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -125,7 +126,8 @@ public:
     Object* Find(std::string_view name) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_) {
+        for (const auto& slot : components_) {
+            Component* c = slot.component;
             if (c == nullptr || c->destroyed_) continue;
             if (!includeInactive && !c->owner_->ActiveInHierarchy()) continue;
             if (auto* t = dynamic_cast<T*>(c)) return t;
@@ -135,7 +137,8 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_) {
+        for (const auto& slot : components_) {
+            Component* c = slot.component;
             if (c == nullptr || c->destroyed_) continue;
             if (!includeInactive && !c->owner_->ActiveInHierarchy()) continue;
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
@@ -196,7 +199,7 @@ private:
 
     void RunStarts();
     void RunFixedSteps();
-    void RunComponents(void (Component::*method)());
+    void RunComponents(void (Component::*method)(), uint8_t pass);
     void ResumeRoutines(bool fixedStep);
     void ResumeRecord(RoutineRecord& rec);
     void KillRecord(RoutineRecord& rec);
@@ -232,8 +235,23 @@ private:
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
 
-    std::vector<Component*> components_;  // creation order; null once destroyed
+    // Creation order; null once destroyed. Each slot keeps the passes that have
+    // nothing to run (all of them until Start ran, then the empty ones), so a
+    // pass skips those without touching the component.
+    struct ComponentSlot {
+        Component* component = nullptr;
+        uint8_t skippedPasses = 0;
+    };
+    std::vector<ComponentSlot> components_;
+    // Per pass (Update, FixedUpdate, LateUpdate), the slots it may run, in order;
+    // rebuilt before a pass once any slot's skipped passes changed. Passes only
+    // ever gain skipped components between two Start rounds, so a list made at
+    // the start of a pass holds every component the pass has to run.
+    std::array<std::vector<size_t>, 3> passSlots_;
+    bool passSlotsDirty_ = true;
+    void RebuildPassSlots();
     std::vector<Component*> pendingStart_;
+    bool startsMayBeDue_ = true;  // something woke, was enabled or activated since the last Start round
     std::vector<Component*> pendingWake_;
     std::vector<Ref<Component>> delayedRegistry_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;

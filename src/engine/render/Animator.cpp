@@ -56,6 +56,51 @@ void Animator::SetController(AnimatorControllerRef controller) {
         rt.state = def.defaultState.empty() ? (def.states.empty() ? -1 : 0) : def.FindState(def.defaultState);
         layers_.push_back(rt);
     }
+    LinkGraph();
+}
+
+void Animator::LinkGraph() {
+    auto find = [this](const std::string& name) -> Param* {
+        auto it = params_.find(name);
+        return it == params_.end() ? nullptr : &it->second;
+    };
+    linked_.clear();
+    for (const AnimatorLayer& def : controller_->layers) {
+        LinkedLayer layer;
+        const size_t stateCount = def.states.size();
+        layer.candidates.resize(stateCount + 1);
+        for (const AnimatorState& st : def.states)
+            layer.speedParams.push_back(st.speedParameter.empty() ? nullptr : find(st.speedParameter));
+        // Any-state transitions come first, as they usually interrupt (death, hits).
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const AnimatorTransition& t : def.transitions) {
+                const bool anyState = t.from.empty();
+                if (anyState != (pass == 0)) continue;
+                const int target = def.FindState(t.to);
+                if (target < 0) continue;
+                LinkedTransition lt;
+                lt.def = &t;
+                lt.target = target;
+                lt.anyState = anyState;
+                for (const AnimatorCondition& c : t.conditions)
+                    lt.conditions.push_back(LinkedCondition{&c, find(c.parameter)});
+                const int index = static_cast<int>(layer.transitions.size());
+                layer.transitions.push_back(std::move(lt));
+                for (size_t st = 0; st < stateCount; ++st) {
+                    if (anyState || def.states[st].name == t.from) layer.candidates[st].push_back(index);
+                }
+                if (anyState) layer.candidates[stateCount].push_back(index);
+            }
+        }
+        linked_.push_back(std::move(layer));
+    }
+}
+
+Animator::Param* Animator::Linked(Param* known, const std::string& name) {
+    if (known != nullptr) return known;
+    // Made by a setter after the graph was linked.
+    auto it = params_.find(name);
+    return it == params_.end() ? nullptr : &it->second;
 }
 
 // ---------------------------------------------------------------- parameters
@@ -220,7 +265,12 @@ void Animator::Advance(float seconds) {
         LayerRuntime& rt = layers_[static_cast<size_t>(i)];
         if (rt.state >= 0 && dt > 0.0f) {
             const AnimatorState& s = LayerDef(i)->states[static_cast<size_t>(rt.state)];
-            float stateSpeed = s.speed * (s.speedParameter.empty() ? 1.0f : GetFloat(s.speedParameter));
+            float stateSpeed = s.speed;
+            if (!s.speedParameter.empty()) {
+                Param*& p = linked_[static_cast<size_t>(i)].speedParams[static_cast<size_t>(rt.state)];
+                p = Linked(p, s.speedParameter);
+                stateSpeed *= p == nullptr ? 0.0f : p->value;
+            }
             float before = rt.normalizedTime;
             rt.normalizedTime += dt * stateSpeed / std::max(s.length, MIN_LENGTH);
             if (onEvent && !s.events.empty()) CollectEvents(s, before, rt.normalizedTime, rt.fresh, events);
@@ -254,21 +304,22 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
     }
 }
 
-bool Animator::ConditionHolds(const AnimatorCondition& c) const {
-    float v = Value(c.parameter);
-    switch (c.mode) {
+bool Animator::ConditionHolds(LinkedCondition& c) {
+    c.param = Linked(c.param, c.def->parameter);
+    float v = c.param == nullptr ? 0.0f : c.param->value;
+    switch (c.def->mode) {
         case AnimatorConditionMode::IF:
             return v != 0.0f;
         case AnimatorConditionMode::IF_NOT:
             return v == 0.0f;
         case AnimatorConditionMode::GREATER:
-            return v > c.threshold;
+            return v > c.def->threshold;
         case AnimatorConditionMode::LESS:
-            return v < c.threshold;
+            return v < c.def->threshold;
         case AnimatorConditionMode::EQUALS:
-            return v == c.threshold;
+            return v == c.def->threshold;
         case AnimatorConditionMode::NOT_EQUAL:
-            return v != c.threshold;
+            return v != c.def->threshold;
     }
     return false;
 }
@@ -276,40 +327,34 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
 bool Animator::TryTransitions(int layer) {
     const AnimatorLayer* def = LayerDef(layer);
     LayerRuntime& rt = layers_[static_cast<size_t>(layer)];
-    const std::string* current = rt.state >= 0 ? &def->states[static_cast<size_t>(rt.state)].name : nullptr;
-    // Any-state transitions come first, as they usually interrupt (death, hits).
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : def->transitions) {
-            bool anyState = t.from.empty();
-            if (anyState != (pass == 0)) continue;
-            if (!anyState && (current == nullptr || *current != t.from)) continue;
-            int target = def->FindState(t.to);
-            if (target < 0) continue;
-            if (anyState && target == rt.state && !t.canTransitionToSelf) continue;
-            if (t.hasExitTime) {
-                if (rt.state < 0) continue;
-                const AnimatorState& s = def->states[static_cast<size_t>(rt.state)];
-                float nt = rt.normalizedTime;
-                // A looping state offers its exit time once in every loop.
-                bool reached =
-                    s.loop && t.exitTime < 1.0f ? nt - std::floor(nt) >= t.exitTime : nt >= t.exitTime;
-                if (!reached) continue;
-            }
-            bool ok = std::all_of(t.conditions.begin(), t.conditions.end(),
-                                  [this](const AnimatorCondition& c) { return ConditionHolds(c); });
-            if (!ok) continue;
-            for (const AnimatorCondition& c : t.conditions) {
-                auto it = params_.find(c.parameter);
-                if (it != params_.end() && it->second.type == AnimatorParameterType::TRIGGER) {
-                    it->second.value = 0.0f;
-                    it->second.changedAt = playbackTime_;
-                }
-            }
-            rt.state = target;
-            rt.normalizedTime = 0.0f;
-            rt.fresh = true;
-            return true;
+    LinkedLayer& linked = linked_[static_cast<size_t>(layer)];
+    const size_t from = rt.state >= 0 ? static_cast<size_t>(rt.state) : def->states.size();
+    for (int index : linked.candidates[from]) {
+        LinkedTransition& lt = linked.transitions[static_cast<size_t>(index)];
+        const AnimatorTransition& t = *lt.def;
+        if (lt.anyState && lt.target == rt.state && !t.canTransitionToSelf) continue;
+        if (t.hasExitTime) {
+            if (rt.state < 0) continue;
+            const AnimatorState& s = def->states[static_cast<size_t>(rt.state)];
+            float nt = rt.normalizedTime;
+            // A looping state offers its exit time once in every loop.
+            bool reached = s.loop && t.exitTime < 1.0f ? nt - std::floor(nt) >= t.exitTime : nt >= t.exitTime;
+            if (!reached) continue;
         }
+        bool ok = std::all_of(lt.conditions.begin(), lt.conditions.end(),
+                              [this](LinkedCondition& c) { return ConditionHolds(c); });
+        if (!ok) continue;
+        for (LinkedCondition& c : lt.conditions) {
+            c.param = Linked(c.param, c.def->parameter);
+            if (c.param != nullptr && c.param->type == AnimatorParameterType::TRIGGER) {
+                c.param->value = 0.0f;
+                c.param->changedAt = playbackTime_;
+            }
+        }
+        rt.state = lt.target;
+        rt.normalizedTime = 0.0f;
+        rt.fresh = true;
+        return true;
     }
     return false;
 }

@@ -36,6 +36,7 @@ public:
     explicit Animator(AnimatorControllerRef controller);
 
     // Replaces the graph and resets parameters, layers and states to its defaults.
+    // The graph is read, not copied: it must not change while an animator runs it.
     void SetController(AnimatorControllerRef controller);
     const AnimatorControllerRef& Controller() const { return controller_; }
 
@@ -97,17 +98,39 @@ private:
         bool fresh = true;
     };
 
+    // The graph with its names looked up once: every frame tests transitions,
+    // and comparing names there would cost more than the rest of the advance.
+    struct LinkedCondition {
+        const AnimatorCondition* def = nullptr;
+        Param* param = nullptr;  // null until the parameter exists
+    };
+    struct LinkedTransition {
+        const AnimatorTransition* def = nullptr;
+        int target = -1;
+        bool anyState = false;
+        std::vector<LinkedCondition> conditions;
+    };
+    struct LinkedLayer {
+        std::vector<LinkedTransition> transitions;
+        // Per state (and one more for "no state"): the transitions to test, in order.
+        std::vector<std::vector<int>> candidates;
+        std::vector<Param*> speedParams;  // per state; null without a speed parameter
+    };
+
     void SetValue(std::string_view name, AnimatorParameterType type, float value);
     float Value(std::string_view name) const;
+    Param* Linked(Param* known, const std::string& name);
     const AnimatorLayer* LayerDef(int layer) const;
-    bool ConditionHolds(const AnimatorCondition& c) const;
+    void LinkGraph();
+    bool ConditionHolds(LinkedCondition& c);
     bool TryTransitions(int layer);
     void CollectEvents(const AnimatorState& state, float from, float to, bool includeFrom,
                        std::vector<std::string>& out) const;
 
     AnimatorControllerRef controller_;
-    std::map<std::string, Param, std::less<>> params_;
+    std::map<std::string, Param, std::less<>> params_;  // nodes stay put: linked by pointer
     std::vector<LayerRuntime> layers_;
+    std::vector<LinkedLayer> linked_;
     double playbackTime_ = 0.0;
 };
 

@@ -35,6 +35,9 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::LateUpdate() {
+    // Most frames destroy nothing: skip the walk over the whole tree.
+    if (collectedAt_ == Widget::TreeChanges()) return;
+    collectedAt_ = Widget::TreeChanges();
     root_->CollectDestroyed();
 }
 

@@ -56,6 +56,7 @@ public:
 private:
     std::unique_ptr<Widget> root_;
     uint64_t serial_;
+    uint64_t collectedAt_ = ~uint64_t{0};  // TreeChanges() at the last collection
 };
 
 }  // namespace engine

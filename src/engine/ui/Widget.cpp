@@ -112,11 +112,21 @@ bool Widget::ContainsScreenPoint(Vec2 screenPosition) const {
 
 // ---------------------------------------------------------------- tree
 
+namespace {
+uint64_t& TreeChangeCounter() {
+    static uint64_t count = 0;
+    return count;
+}
+}  // namespace
+
+uint64_t Widget::TreeChanges() { return TreeChangeCounter(); }
+
 Widget& Widget::AdoptChild(std::unique_ptr<Widget> child) {
     assert(child != nullptr && child->parent_ == nullptr && child->canvas_ == nullptr &&
            "adopting a placed widget");
     child->parent_ = this;
     children_.push_back(std::move(child));
+    ++TreeChangeCounter();  // it may bring destroyed widgets along
     return *children_.back();
 }
 
@@ -219,7 +229,10 @@ Canvas* Widget::GetCanvas() const {
 
 void Widget::Destroy() {
     assert(parent_ != nullptr && "a canvas root goes with its canvas");
-    if (parent_ != nullptr) destroying_ = true;
+    if (parent_ != nullptr) {
+        destroying_ = true;
+        ++TreeChangeCounter();
+    }
 }
 
 void Widget::CollectDestroyed() {

@@ -178,6 +178,9 @@ public:
 
     // Deletes destroyed widgets under this one (the canvas calls it).
     void CollectDestroyed();
+    // Counts destroys and adoptions anywhere: while it stands still, no tree
+    // holds a destroyed widget it has not already collected.
+    static uint64_t TreeChanges();
 
 private:
     friend class Canvas;

@@ -33,12 +33,23 @@ struct PairFilter : public btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet recomputes the box of every object on every step. Objects that are not
+// rigid bodies (static colliders, colliders on kinematic bodies) only move when
+// the sync moves them, and it refreshes their boxes then, so the box their
+// broadphase proxy holds is the one Bullet would compute again: it is handed
+// back unchanged, which leaves the broadphase in exactly the same state.
+class StepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 struct BulletParts {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    StepWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
 };
 

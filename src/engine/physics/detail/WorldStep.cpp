@@ -79,6 +79,21 @@ void DeliverTo(Object* first, Object* second, Fn&& fn) {
 
 }  // namespace
 
+void StepWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+        btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (proxy != nullptr && o->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT) {
+            const btVector3 lo = proxy->m_aabbMin;
+            const btVector3 hi = proxy->m_aabbMax;
+            m_broadphasePairCache->setAabb(proxy, lo, hi, m_dispatcher1);
+        } else {
+            updateSingleAabb(o);
+        }
+    }
+}
+
 void WorldImpl::Step(float dt) {
     if (!(dt > 0.0f)) return;
     // A dynamic body told where to be simply goes there.
