@@ -322,7 +322,11 @@ void BaseEnemy::CollectRenderers() {
         });
     }
     materials_.clear();
-    for (engine::MeshRenderer* r : renderers_) materials_.push_back(&r->GetMaterial());
+    materialColors_.clear();
+    for (engine::MeshRenderer* r : renderers_) {
+        materials_.push_back(&r->GetMaterial());
+        materialColors_.push_back(materials_.back()->color);
+    }
 }
 
 void BaseEnemy::FreezeEnemy(float freezeDuration) {
@@ -339,7 +343,8 @@ void BaseEnemy::UnFreezeEnemy() {
     CollectRenderers();
     F.IS_FROZEN = false;
     if (enemyAnimation != nullptr) enemyAnimation->FreezeEnemy(false);
-    for (engine::Material* m : materials_) m->color = engine::Color(1.0f);
+    // Each part goes back to its own paint.
+    for (size_t i = 0; i < materials_.size(); ++i) materials_[i]->color = materialColors_[i];
 }
 
 void BaseEnemy::SetVisiblity(bool isVisible) {

@@ -116,6 +116,7 @@ private:
 
     std::vector<engine::MeshRenderer*> renderers_;
     std::vector<engine::Material*> materials_;
+    std::vector<engine::Color> materialColors_;  // each part's paint, for the thaw
     bool isRenderersCollected_ = false;
     bool isInjured_ = false;
     bool visibleStatus_ = true;

@@ -16,6 +16,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/RND.h"
 #include "weapons/WeaponEnemy.h"
+#include "weapons/WeaponGrenadeEnemy.h"
 
 namespace EnemyControl {
 
@@ -33,6 +34,17 @@ void WeaponControl::Awake() {
         if (w == nullptr) continue;
         slotMuzzles_[static_cast<size_t>(slot)] =
             w->bulletSourcePoint != nullptr ? w->bulletSourcePoint : &w->GetTransform();
+    }
+    grenadeWeapon_ = GetGameObject().GetComponentInChildren<GameWeapons::WeaponGrenadeEnemy>(true);
+}
+
+void WeaponControl::LateUpdate() {
+    // Drawing only: the gun objects, their points and the arms' weapon layers stay as they are.
+    const bool isBombInHand = grenadeWeapon_ != nullptr && grenadeWeapon_->GrenadeInHand() != nullptr;
+    if (isBombInHand == isGunPutAway_) return;
+    isGunPutAway_ = isBombInHand;
+    for (engine::Object* model : weaponModels) {
+        if (model != nullptr) model->SetActive(!isBombInHand);
     }
 }
 

@@ -10,11 +10,13 @@
 
 namespace engine {
 class Collider;
+class Object;
 class Transform;
 }  // namespace engine
 namespace GameWeapons {
 class BaseWeapons;
 class WeaponEnemy;
+class WeaponGrenadeEnemy;
 }  // namespace GameWeapons
 
 namespace EnemyControl {
@@ -39,6 +41,8 @@ public:
     static constexpr int SLOT_COUNT = 6;
 
     void Awake() override;
+    // Puts the gun's model away while a grenade or smoke bomb is in hand.
+    void LateUpdate() override;
 
     // Decides IS_MULTISHOT_ENABLE, so it runs before the enemy loads its data.
     void SetWeapons();
@@ -51,6 +55,8 @@ public:
 
     // Set in the template; a discarded slot becomes null.
     std::array<GameWeapons::WeaponEnemy*, SLOT_COUNT> weapons{};
+    // The visible model of each gun, by slot (drawing only; kept when a slot is discarded).
+    std::array<engine::Object*, SLOT_COUNT> weaponModels{};
     std::vector<WeaponUsing> weaponsUsing;
     int selectedWeaponIndex = 0;
     // The muzzle point that aiming starts from.
@@ -70,6 +76,8 @@ private:
 
     // Muzzle points by slot, kept apart from the weapon components, which may be discarded.
     std::array<engine::Transform*, SLOT_COUNT> slotMuzzles_{};
+    GameWeapons::WeaponGrenadeEnemy* grenadeWeapon_ = nullptr;
+    bool isGunPutAway_ = false;
 };
 
 }  // namespace EnemyControl

@@ -5,6 +5,7 @@
 #include "data/HeroDataControl.h"
 #include "data/WeaponsControlData.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "foundation/Constants.h"
 #include "hero/AnimationControl.h"
@@ -116,6 +117,14 @@ void WeaponControl::ChangeWeaponModel(WeaponTypesHero weaponType) {
     if (IsHandHeld(weaponType)) {
         for (int i = 0; i < 6 && i < WEAPON_OBJECT_COUNT; ++i) {
             if (weapons[static_cast<size_t>(i)] != nullptr) weapons[static_cast<size_t>(i)]->SetActive(i == index);
+        }
+    }
+    // Drawing only: a grenade or a mine in hand puts the gun's model away, any hand
+    // weapon brings it back; the weapon objects themselves stay as they are.
+    const bool isThrowableInHand = weaponType == WeaponTypesHero::GRENADE || weaponType == WeaponTypesHero::MINE;
+    if (isThrowableInHand || IsHandHeld(weaponType)) {
+        for (engine::Object* model : weaponModels) {
+            if (model != nullptr) model->SetActive(!isThrowableInHand);
         }
     }
     weapon = nullptr;

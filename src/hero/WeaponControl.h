@@ -32,6 +32,9 @@ public:
 
     // One weapon object per hero weapon type, at index type - 1.
     std::array<engine::Object*, WEAPON_OBJECT_COUNT> weapons{};
+    // The visible model of each hand weapon (knife and guns), by the same index; put
+    // away while a grenade or a mine is the weapon in hand.
+    std::array<engine::Object*, WEAPON_OBJECT_COUNT> weaponModels{};
     engine::Transform* heroBody = nullptr;
     GameWeapons::BaseWeapons* weapon = nullptr;
     engine::Object* touchControlPlane = nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/FootprintControl.h"
 #include "engine/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "enemies/ActionCancel.h"
 #include "enemies/ActionControl.h"
 #include "enemies/ActionFinish.h"
@@ -38,6 +40,7 @@
 #include "foundation/EnumTraits.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/Looks.h"
 #include "scenes/TemplateParts.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/Bullet.h"
@@ -56,42 +59,171 @@ using engine::Vec3;
 
 namespace {
 
-// The colour a player learns for each kind.
-Color KindColour(EnemyTypes kind) {
-    switch (kind) {
-        case EnemyTypes::ROOKIE: return Color(0.55f, 0.6f, 0.35f, 1.0f);
-        case EnemyTypes::NORMAL: return Color(0.2f, 0.45f, 0.2f, 1.0f);
-        case EnemyTypes::LOCKER: return Color(0.55f, 0.2f, 0.75f, 1.0f);
-        case EnemyTypes::FLASHBANG: return Color(1.0f, 0.9f, 0.2f, 1.0f);
-        case EnemyTypes::FREEZER: return Color(0.2f, 0.85f, 1.0f, 1.0f);
-        case EnemyTypes::EXPERT: return Color(1.0f, 0.5f, 0.1f, 1.0f);
-        case EnemyTypes::SMOKER: return Color(0.45f, 0.45f, 0.5f, 1.0f);
-        case EnemyTypes::EXPERT_HEAL: return Color(0.95f, 0.95f, 0.95f, 1.0f);
-        case EnemyTypes::SNIPER: return Color(0.45f, 0.3f, 0.15f, 1.0f);
-        case EnemyTypes::GHOST: return Color(0.75f, 0.8f, 0.95f, 0.55f);
-        case EnemyTypes::BOSS: return Color(0.85f, 0.1f, 0.1f, 1.0f);
-    }
-    return Color(1.0f);
-}
-
 struct GunModel {
     WeaponTypesEnemy type;
     const char* name;
     float length;
-    float width;
+    Looks::GunStyle style;
     // A coloured band on the barrel tells the special guns apart; none when transparent.
     Color band;
+    // The muzzle flash: its colour and the size of its glow.
+    Color flash;
+    float flareSize;
 };
+
+constexpr Color FIRE_FLASH(1.0f, 0.8f, 0.4f, 1.0f);
 
 // In slot order: the slot of a gun is its WeaponTypesEnemy number.
 constexpr GunModel GUNS[] = {
-    {WeaponTypesEnemy::HAND_GUN, "Hand Gun", 0.3f, 0.06f, Color(0.0f)},
-    {WeaponTypesEnemy::MACHINE_GUN, "Machine Gun", 0.65f, 0.08f, Color(0.0f)},
-    {WeaponTypesEnemy::SNIPER_GUN, "Sniper Gun", 1.0f, 0.06f, Color(0.3f, 0.25f, 0.15f, 1.0f)},
-    {WeaponTypesEnemy::FREEZE_GUN, "Freeze Gun", 0.6f, 0.1f, Color(0.2f, 0.85f, 1.0f, 1.0f)},
-    {WeaponTypesEnemy::LOCKER_GUN, "Locker Gun", 0.6f, 0.1f, Color(0.55f, 0.2f, 0.75f, 1.0f)},
-    {WeaponTypesEnemy::FLASHBANG_GUN, "Flash Gun", 0.6f, 0.1f, Color(1.0f, 0.9f, 0.2f, 1.0f)},
+    {WeaponTypesEnemy::HAND_GUN, "Hand Gun", 0.3f, Looks::GunStyle::PISTOL, Color(0.0f), FIRE_FLASH, 0.45f},
+    {WeaponTypesEnemy::MACHINE_GUN, "Machine Gun", 0.65f, Looks::GunStyle::RIFLE, Color(0.0f), FIRE_FLASH, 0.6f},
+    {WeaponTypesEnemy::SNIPER_GUN, "Sniper Gun", 1.0f, Looks::GunStyle::SNIPER, Color(0.0f),
+     Color(1.0f, 0.95f, 0.8f, 1.0f), 0.7f},
+    {WeaponTypesEnemy::FREEZE_GUN, "Freeze Gun", 0.6f, Looks::GunStyle::SPECIAL, Color(0.2f, 0.85f, 1.0f, 1.0f),
+     Color(0.4f, 0.9f, 1.0f, 1.0f), 0.7f},
+    {WeaponTypesEnemy::LOCKER_GUN, "Locker Gun", 0.6f, Looks::GunStyle::SPECIAL, Color(0.55f, 0.2f, 0.75f, 1.0f),
+     Color(0.3f, 1.0f, 1.0f, 1.0f), 0.7f},
+    {WeaponTypesEnemy::FLASHBANG_GUN, "Flash Gun", 0.6f, Looks::GunStyle::SPECIAL, Color(1.0f, 0.9f, 0.2f, 1.0f),
+     Color(1.0f), 0.8f},
 };
+
+// The helmet carries the kind's colour in its material (not the palette): one
+// shared material per kind, the colour a player learns for it.
+engine::MaterialRef HelmetMaterial(EnemyTypes kind) {
+    static const auto helmets = [] {
+        Constants::EnumArray<EnemyTypes, engine::MaterialRef> all{};
+        for (const auto& entry : Constants::EnumTraits<EnemyTypes>::ENTRIES) {
+            const Color c = Looks::PaintColour(Looks::KindPaint(entry.value));
+            auto m = engine::Material::Create(c, "Helmet " + std::string(entry.name));
+            m->transparent = c.w < 1.0f;
+            all[Constants::EnumIndex(entry.value)] = m;
+        }
+        return all;
+    }();
+    return helmets[Constants::EnumIndex(kind)];
+}
+
+// Every kind wears its colour on helmet and jacket over the enemy's drab
+// trousers and sleeves; the headgear and what is carried set the rest apart.
+Looks::SoldierLook KindLook(EnemyTypes kind) {
+    using Looks::Paint;
+    using Looks::Painted;
+    Looks::SoldierLook look;
+    look.uniform = Painted(Looks::KindPaint(kind));
+    look.helmet = HelmetMaterial(kind);
+    look.torsoName = "Torso";
+    look.helmetName = "Helmet";
+    look.sleeves = Painted(Paint::SLEEVES_ENEMY);
+    look.trousers = Painted(Paint::TROUSERS_ENEMY);
+    switch (kind) {
+        case EnemyTypes::ROOKIE:
+            // A recruit: soft cap, no pack, no pouches.
+            look.headgear = Looks::Headgear::CAP;
+            look.backpack = false;
+            look.pouches = false;
+            break;
+        case EnemyTypes::FLASHBANG:
+        case EnemyTypes::FREEZER:
+        case EnemyTypes::EXPERT:
+            look.goggles = true;
+            break;
+        case EnemyTypes::SMOKER:
+            look.backpack = false;
+            break;
+        case EnemyTypes::SNIPER:
+            look.headgear = Looks::Headgear::HOOD;
+            look.goggles = true;
+            break;
+        case EnemyTypes::GHOST:
+            // Barely there: every part see-through.
+            look.sleeves = look.trousers = look.boots = look.gear = Painted(Paint::GHOST_SHADE);
+            look.flesh = look.uniform;
+            look.backpack = false;
+            break;
+        case EnemyTypes::EXPERT_HEAL:
+            look.headgear = Looks::Headgear::CAP;
+            break;
+        default:
+            break;
+    }
+    return look;
+}
+
+// What each kind carries beside its guns; seen from above as much as from the side.
+void KindGear(Object& body, EnemyTypes kind) {
+    using Looks::Paint;
+    using Looks::Painted;
+    using Looks::Part;
+    const auto box = PrimitiveMesh::BOX;
+    const auto cylinder = PrimitiveMesh::CYLINDER;
+    switch (kind) {
+        case EnemyTypes::LOCKER:
+            // A radio with a whip antenna: the one who jams the hero's guns.
+            Part(body, "Radio", box, Vec3(0.0f, 1.1f, -0.2f), Vec3(0.26f, 0.3f, 0.14f), Painted(Paint::GUN_DARK));
+            Part(body, "Antenna", box, Vec3(0.09f, 1.55f, -0.22f), Vec3(0.025f, 0.6f, 0.025f),
+                 Painted(Paint::GUN_DARK));
+            Part(body, "Antenna Tip", box, Vec3(0.09f, 1.86f, -0.22f), Vec3(0.06f), Painted(Paint::KIND_LOCKER));
+            break;
+        case EnemyTypes::FLASHBANG:
+            for (int i = 0; i < 3; ++i) {
+                Part(body, "Flash Charge", cylinder, Vec3(-0.14f + 0.14f * static_cast<float>(i), 0.84f, 0.15f),
+                     Vec3(0.07f, 0.05f, 0.07f), Painted(Paint::FLASH_CHARGE));
+            }
+            break;
+        case EnemyTypes::FREEZER:
+            // A coolant tank on the back, frosted.
+            Part(body, "Coolant Tank", cylinder, Vec3(0.0f, 1.1f, -0.22f), Vec3(0.2f, 0.2f, 0.2f),
+                 Painted(Paint::ICE_ROCKET));
+            Part(body, "Tank Cap", box, Vec3(0.0f, 1.33f, -0.22f), Vec3(0.08f, 0.05f, 0.08f),
+                 Painted(Paint::GUN_METAL));
+            break;
+        case EnemyTypes::EXPERT:
+            // Shoulder boards and a heavier vest.
+            Part(body, "Vest", box, Vec3(0.0f, 1.08f, 0.0f), Vec3(0.47f, 0.3f, 0.29f), Painted(Paint::WEBBING));
+            for (float side : {-1.0f, 1.0f}) {
+                Part(body, "Shoulder Board", box, Vec3(0.2f * side, 1.3f, 0.0f), Vec3(0.14f, 0.03f, 0.2f),
+                     Painted(Paint::KIND_EXPERT));
+            }
+            break;
+        case EnemyTypes::SMOKER:
+            // Gas mask and the smoke canisters he throws.
+            Part(body, "Gas Mask", box, Vec3(0.0f, 1.38f, 0.13f), Vec3(0.16f, 0.12f, 0.06f), Painted(Paint::GUN_DARK));
+            Part(body, "Filter", cylinder, Vec3(0.0f, 1.35f, 0.18f), Vec3(0.08f, 0.03f, 0.08f),
+                 Painted(Paint::GUN_METAL), engine::AngleAxis(90.0f, engine::VEC3_RIGHT));
+            for (float x : {-0.16f, 0.0f, 0.16f}) {
+                Part(body, "Smoke Canister", cylinder, Vec3(x, 1.08f, -0.19f), Vec3(0.1f, 0.14f, 0.1f),
+                     Painted(Paint::KIND_SMOKER));
+            }
+            break;
+        case EnemyTypes::EXPERT_HEAL:
+            // A medic's cross on the chest and on the cap, where it shows from above.
+            Part(body, "Cross Bar", box, Vec3(0.0f, 1.06f, 0.135f), Vec3(0.2f, 0.06f, 0.02f), Painted(Paint::MEDIC_RED));
+            Part(body, "Cross Post", box, Vec3(0.0f, 1.06f, 0.135f), Vec3(0.06f, 0.2f, 0.02f), Painted(Paint::MEDIC_RED));
+            Part(body, "Cap Cross Bar", box, Vec3(0.0f, 1.585f, -0.01f), Vec3(0.16f, 0.02f, 0.05f),
+                 Painted(Paint::MEDIC_RED));
+            Part(body, "Cap Cross Post", box, Vec3(0.0f, 1.585f, -0.01f), Vec3(0.05f, 0.02f, 0.16f),
+                 Painted(Paint::MEDIC_RED));
+            Part(body, "Medic Bag", box, Vec3(0.0f, 1.06f, -0.19f), Vec3(0.28f, 0.24f, 0.12f),
+                 Painted(Paint::FLASH_CHARGE));
+            break;
+        case EnemyTypes::SNIPER:
+            // A ragged cape over the shoulders breaks up the outline.
+            Part(body, "Cape", box, Vec3(0.0f, 1.22f, -0.06f), Vec3(0.6f, 0.12f, 0.36f), Painted(Paint::KIND_SNIPER),
+                 engine::AngleAxis(-8.0f, engine::VEC3_RIGHT));
+            break;
+        case EnemyTypes::BOSS:
+            // A gold crest from brow to nape, armoured shoulders and a dark chest plate.
+            Part(body, "Crest", box, Vec3(0.0f, 1.64f, 0.0f), Vec3(0.07f, 0.09f, 0.34f), Painted(Paint::GOLD));
+            Part(body, "Chest Plate", box, Vec3(0.0f, 1.08f, 0.14f), Vec3(0.36f, 0.3f, 0.04f), Painted(Paint::GUN_DARK));
+            for (float side : {-1.0f, 1.0f}) {
+                Part(body, "Pauldron", box, Vec3(0.31f * side, 1.3f, 0.0f), Vec3(0.2f, 0.08f, 0.24f),
+                     Painted(Paint::KIND_BOSS));
+            }
+            break;
+        default:
+            break;
+    }
+}
 
 EnemyControl::BaseEnemy& AddKind(Object& root, EnemyTypes kind) {
     switch (kind) {
@@ -113,6 +245,7 @@ EnemyControl::BaseEnemy& AddKind(Object& root, EnemyTypes kind) {
 engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight);
 
 constexpr float FOOT_STEP_LENGTH = 0.45f;
+constexpr float SMOKE_CLOUD_RADIUS = 2.0f;
 
 void BuildEnemy(Object& root, EnemyTypes kind) {
     root.SetTag("Enemy");
@@ -124,31 +257,11 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
         root.AddComponent<engine::CapsuleCollider>(EnemyTemplates::BODY_RADIUS, EnemyTemplates::BODY_HEIGHT);
     collider.SetCenter(Vec3(0.0f, EnemyTemplates::BODY_HEIGHT * 0.5f + 0.05f, 0.0f));
 
-    const Color kindColour = KindColour(kind);
-    const bool isGhost = kind == EnemyTypes::GHOST;
-    const Color uniform = isGhost ? kindColour : Color(0.3f, 0.32f, 0.25f, 1.0f);
-    const Color skin = isGhost ? kindColour : Color(0.85f, 0.65f, 0.5f, 1.0f);
-
     Object& model = Child(root, "Enemy Body");
     if (kind == EnemyTypes::BOSS) model.GetTransform().SetLocalScale(Vec3(EnemyTemplates::BOSS_SCALE));
-    Mesh(model, "Leg Left", PrimitiveMesh::BOX, Vec3(-0.12f, 0.35f, 0.0f), Vec3(0.16f, 0.7f, 0.18f), uniform);
-    Mesh(model, "Leg Right", PrimitiveMesh::BOX, Vec3(0.12f, 0.35f, 0.0f), Vec3(0.16f, 0.7f, 0.18f), uniform);
-    Mesh(model, "Torso", PrimitiveMesh::BOX, Vec3(0.0f, 0.98f, 0.0f), Vec3(0.5f, 0.6f, 0.28f), uniform);
-    Mesh(model, "Chest Plate", PrimitiveMesh::BOX, Vec3(0.0f, 1.02f, 0.15f), Vec3(0.3f, 0.3f, 0.04f), kindColour);
-    Mesh(model, "Arm Left", PrimitiveMesh::BOX, Vec3(-0.32f, 0.98f, 0.1f), Vec3(0.13f, 0.55f, 0.14f), kindColour);
-    Mesh(model, "Arm Right", PrimitiveMesh::BOX, Vec3(0.32f, 0.98f, 0.1f), Vec3(0.13f, 0.55f, 0.14f), kindColour);
-    Mesh(model, "Head", PrimitiveMesh::SPHERE, Vec3(0.0f, 1.45f, 0.0f), Vec3(0.3f), skin);
-    Mesh(model, "Helmet", PrimitiveMesh::SPHERE, Vec3(0.0f, 1.53f, 0.0f), Vec3(0.34f, 0.2f, 0.34f), kindColour);
-    if (kind == EnemyTypes::BOSS) {
-        Mesh(model, "Crest", PrimitiveMesh::BOX, Vec3(0.0f, 1.66f, 0.0f), Vec3(0.06f, 0.1f, 0.34f),
-             Color(1.0f, 0.85f, 0.1f, 1.0f));
-    }
-    if (kind == EnemyTypes::EXPERT_HEAL) {
-        // A medic's cross on the chest plate.
-        const Color red(0.9f, 0.1f, 0.1f, 1.0f);
-        Mesh(model, "Cross Bar", PrimitiveMesh::BOX, Vec3(0.0f, 1.02f, 0.175f), Vec3(0.2f, 0.06f, 0.02f), red);
-        Mesh(model, "Cross Post", PrimitiveMesh::BOX, Vec3(0.0f, 1.02f, 0.175f), Vec3(0.06f, 0.2f, 0.02f), red);
-    }
+    Looks::SoldierParts figure = Looks::BuildSoldier(model, KindLook(kind));
+    KindGear(model, kind);
+    Looks::ContactShadow(root, engine::Vec2(0.8f, 0.8f) * (kind == EnemyTypes::BOSS ? 1.25f : 1.0f), 0.4f, true);
 
     // The six guns in their fixed slots, held forward at chest height. All start
     // hidden: the enemy shows the one it picks when it starts.
@@ -156,15 +269,16 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
     weaponControl.colliderEnemy = &collider;
     for (const GunModel& g : GUNS) {
         Object& w = Child(model, g.name, Vec3(0.22f, 1.05f, 0.3f));
-        Mesh(w, "Model", PrimitiveMesh::BOX, Vec3(0.0f, 0.0f, g.length * 0.5f), Vec3(g.width, 0.1f, g.length),
-             Color(0.12f, 0.12f, 0.12f, 1.0f));
-        if (g.band.w > 0.0f) {
-            Mesh(w, "Band", PrimitiveMesh::BOX, Vec3(0.0f, 0.0f, g.length * 0.8f), Vec3(g.width + 0.02f, 0.12f, 0.08f),
-                 g.band);
-        }
+        // The meshes sit apart from the gun's points, so that the model can be put away
+        // while a grenade is in hand.
+        Object& gunModel = Looks::Pivot(w, "Model", Vec3(0.0f));
+        Looks::BuildGun(gunModel, g.style, Vec3(0.0f, 0.0f, g.length), g.length, g.band);
+        weaponControl.weaponModels[static_cast<size_t>(g.type)] = &gunModel;
         Object& source = Child(w, "Bullet Source Point", Vec3(0.0f, 0.0f, g.length));
         Object& muzzle = Child(w, "Muzzle Point", Vec3(0.0f, 0.0f, g.length));
-        muzzle.AddComponent<engine::Light>(engine::LightType::POINT, Color(1.0f, 0.8f, 0.4f, 1.0f), 2.0f).range = 3.0f;
+        auto& flash = muzzle.AddComponent<engine::Light>(engine::LightType::POINT, g.flash, 2.0f);
+        flash.range = 3.0f;
+        flash.flareSize = g.flareSize;
         Object& eject = Child(w, "Shell Eject Point", Vec3(0.0f, 0.05f, g.length * 0.4f));
         auto& gun = w.AddComponent<GameWeapons::WeaponEnemy>();
         gun.weaponType = g.type;
@@ -176,6 +290,8 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
         weaponControl.weapons[static_cast<size_t>(g.type)] = &gun;
         w.SetActive(false);
     }
+    Looks::HoldUpWith(figure, std::vector<Object*>(weaponControl.weaponModels.begin(),
+                                                   weaponControl.weaponModels.end()));
 
     // Grenades for every kind that gets some, smoke bombs for the smoker.
     Object& grenades = Child(model, "Grenade");
@@ -184,11 +300,15 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
     grenadeWeapon.grenadeTemplate = kind == EnemyTypes::SMOKER ? EnemyTemplates::SmokeBomb() : HeroTemplates::Grenade();
     grenadeWeapon.grenadeHangPoint = &hang.GetTransform();
 
-    // Shown above an injured soldier: a red cross on a white disc.
+    // Shown above an injured soldier: a red cross on a white disc, lying flat towards
+    // the camera overhead and unlit, so that it reads in shade and at night.
     Object& icon = Child(root, "Injured Icon", Vec3(0.0f, 2.3f, 0.0f));
-    Mesh(icon, "Disc", PrimitiveMesh::SPHERE, Vec3(0.0f), Vec3(0.3f, 0.3f, 0.05f), Color(1.0f));
-    Mesh(icon, "Bar", PrimitiveMesh::BOX, Vec3(0.0f, 0.0f, 0.03f), Vec3(0.2f, 0.06f, 0.02f), Color(0.9f, 0.1f, 0.1f, 1));
-    Mesh(icon, "Post", PrimitiveMesh::BOX, Vec3(0.0f, 0.0f, 0.03f), Vec3(0.06f, 0.2f, 0.02f), Color(0.9f, 0.1f, 0.1f, 1));
+    static const engine::MaterialRef iconWhite = Looks::Glow(Color(1.0f), false, "Injured Icon");
+    static const engine::MaterialRef iconRed = Looks::Glow(Color(0.9f, 0.1f, 0.1f, 1.0f), false, "Injured Cross");
+    Looks::Part(icon, "Disc", PrimitiveMesh::DISC, Vec3(0.0f), Vec3(0.5f, 1.0f, 0.5f), iconWhite);
+    Looks::Part(icon, "Bar", PrimitiveMesh::BOX, Vec3(0.0f, 0.02f, 0.0f), Vec3(0.32f, 0.02f, 0.1f), iconRed);
+    Looks::Part(icon, "Post", PrimitiveMesh::BOX, Vec3(0.0f, 0.02f, 0.0f), Vec3(0.1f, 0.02f, 0.32f), iconRed);
+    for (auto* r : icon.GetComponentsInChildren<engine::MeshRenderer>(true)) r->castShadows = false;
     icon.SetActive(false);
 
     root.AddComponent<engine::Animator>(EnemyTemplates::AnimatorGraph());
@@ -218,13 +338,28 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
 }
 
 engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight) {
+    Color coreColour = glm::mix(colour, Color(1.0f), 0.45f);
+    coreColour.w = 1.0f;
+    Color streakColour = colour;
+    streakColour.w = 0.55f;
+    // Shared by every bullet of the gun.
+    const engine::MaterialRef core = Looks::Glow(coreColour, false, name);
+    const engine::MaterialRef streak = Looks::Glow(streakColour, true, "Tracer");
     return engine::MakeTemplate(name, [=](Object& root) {
         root.SetLayer(BattleLayers::BULLET);
         auto& body = root.AddComponent<engine::Rigidbody>();
         body.SetKinematic(true);
         body.useGravity = false;
         root.AddComponent<engine::SphereCollider>().SetRadius(radius);
-        Mesh(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f), Vec3(radius, radius * 3.0f, radius), colour);
+        // A tracer like the hero's: a hot core first (special bullets light it in their
+        // own colour), a glowing streak behind it along the flight (+z).
+        const engine::Quat alongZ = engine::AngleAxis(90.0f, engine::VEC3_RIGHT);
+        Looks::Part(root, "Model", PrimitiveMesh::CAPSULE, Vec3(0.0f), Vec3(radius, radius * 3.0f, radius), core,
+                    alongZ)
+            .GetComponent<engine::MeshRenderer>()
+            ->castShadows = false;
+        Looks::Part(root, "Glow", PrimitiveMesh::CAPSULE, Vec3(0.0f, 0.0f, -radius * 4.0f),
+                    Vec3(radius * 2.6f, radius * 7.0f, radius * 2.6f), streak, alongZ);
         auto& bullet = root.AddComponent<GameWeapons::Bullet>();
         bullet.obstacleHitTemplate = HeroTemplates::BulletImpact();
         if (withLight) bullet.destroyLightTemplate = HeroTemplates::ImpactLight();
@@ -274,10 +409,18 @@ engine::TemplateRef EnemyTemplates::SmokeBomb() {
         body.SetKinematic(true);
         body.useGravity = false;
         root.AddComponent<engine::SphereCollider>().SetRadius(0.12f);
-        Mesh(root, "Model", PrimitiveMesh::CYLINDER, Vec3(0.0f), Vec3(0.14f, 0.26f, 0.14f), Color(0.45f, 0.45f, 0.5f, 1));
+        // A grey canister with a dark band, spewing smoke from the moment it is in hand.
+        Looks::Part(root, "Model", PrimitiveMesh::CYLINDER, Vec3(0.0f), Vec3(0.14f, 0.13f, 0.14f),
+                    Looks::Painted(Looks::Paint::KIND_SMOKER));
+        Looks::Part(root, "Band", PrimitiveMesh::CYLINDER, Vec3(0.0f, 0.06f, 0.0f), Vec3(0.15f, 0.03f, 0.15f),
+                    Looks::Painted(Looks::Paint::GUN_DARK));
         Object& cloud = Child(root, "Smoke");
-        Mesh(cloud, "Cloud", PrimitiveMesh::SPHERE, Vec3(0.0f, 0.6f, 0.0f), Vec3(4.0f, 2.2f, 4.0f),
-             Color(0.8f, 0.8f, 0.82f, 0.55f));
+        // Puffs stay where they were let out: a trail along the throw, then a
+        // cloud where the bomb lies, as wide as the old smoke dome.
+        auto& puffs = Looks::SmokeCloud(cloud, SMOKE_CLOUD_RADIUS, Looks::PaintColour(Looks::Paint::SMOKE_CLOUD));
+        puffs.simulationSpace = engine::ParticleSpace::WORLD;
+        puffs.rateOverTime = 14.0f;
+        puffs.maxParticles = 80;
         root.AddComponent<GameWeapons::SmokeBombControl>().smokeEffect = &cloud;
     });
     return t;

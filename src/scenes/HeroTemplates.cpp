@@ -1,6 +1,7 @@
 #include "scenes/HeroTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -199,7 +200,9 @@ engine::TemplateRef HeroTemplates::Hero() {
 
         // Knife: a blade trigger that kills what it touches, never the hero.
         Object& knife = Child(body, "Knife");
-        Looks::BuildKnife(knife, Vec3(0.28f, 1.06f, 0.5f));
+        Object& knifeModel = Looks::Pivot(knife, "Model", Vec3(0.0f));
+        Looks::BuildKnife(knifeModel, Vec3(0.28f, 1.06f, 0.5f));
+        weapons.weaponModels[0] = &knifeModel;
         Object& blade = Child(knife, "Blade", Vec3(0, 0.9f, 0.7f));
         blade.SetLayer(BattleLayers::BULLET);
         Kinematic(blade);
@@ -224,7 +227,11 @@ engine::TemplateRef HeroTemplates::Hero() {
                                           : g.type == WeaponTypesHero::SHOT_GUN  ? Looks::GunStyle::SHOTGUN
                                           : g.type == WeaponTypesHero::GAUSS_GUN ? Looks::GunStyle::GAUSS
                                                                                  : Looks::GunStyle::RIFLE;
-            Looks::BuildGun(w, style, g.muzzle, g.size.z);
+            // The meshes sit apart from the gun's points, so that the model can be put
+            // away while a grenade or a mine is in hand.
+            Object& model = Looks::Pivot(w, "Model", Vec3(0.0f));
+            Looks::BuildGun(model, style, g.muzzle, g.size.z);
+            weapons.weaponModels[static_cast<size_t>(g.type) - 1] = &model;
             Object& source = Child(w, "Bullet Source Point", g.muzzle);
             Object& muzzle = Child(w, "Muzzle Point", g.muzzle);
             // The flash at the muzzle: a light that also glows while a shot lights it.
@@ -261,8 +268,8 @@ engine::TemplateRef HeroTemplates::Hero() {
             weapons.weapons[static_cast<size_t>(g.type) - 1] = &w;
         }
 
-        Looks::HoldUpWith(
-            figure, {&knife, weapons.weapons[1], weapons.weapons[2], weapons.weapons[3], weapons.weapons[4]});
+        Looks::HoldUpWith(figure,
+                          std::vector<Object*>(weapons.weaponModels.begin(), weapons.weaponModels.begin() + 5));
 
         Object& grenades = Child(body, "Grenade");
         Object& hang = Child(grenades, "Grenade Hang Point", Vec3(0.3f, 1.5f, 0.1f));

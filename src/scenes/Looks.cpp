@@ -2,6 +2,8 @@
 
 #include <array>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -9,6 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "data/CountriesDataControl.h"
+#include "scenes/LooksFlags.h"
 #include "scenes/LooksIcons.h"
 #include "scenes/LooksTextures.h"
 
@@ -60,6 +64,10 @@ const std::array<Color, static_cast<size_t>(Paint::COUNT)>& Table() {
         set(Paint::WEBBING, Color(0.20f, 0.19f, 0.15f, 1));
         set(Paint::BACKPACK, Color(0.30f, 0.30f, 0.22f, 1));
         set(Paint::GOGGLES, Color(0.15f, 0.35f, 0.45f, 1));
+        set(Paint::GHOST_SHADE, Color(0.55f, 0.60f, 0.78f, 0.45f));
+        set(Paint::GOLD, Color(1.00f, 0.80f, 0.15f, 1));
+        set(Paint::MEDIC_RED, Color(0.90f, 0.08f, 0.08f, 1));
+        set(Paint::FLASH_CHARGE, Color(0.95f, 0.95f, 0.90f, 1));
         set(Paint::GUN_METAL, Color(0.22f, 0.23f, 0.25f, 1));
         set(Paint::GUN_DARK, Color(0.10f, 0.10f, 0.11f, 1));
         set(Paint::GUN_WOOD, Color(0.45f, 0.28f, 0.14f, 1));
@@ -166,6 +174,8 @@ void RegisterTextures(engine::Engine& engine) {
     if (library == nullptr) return;
     RegisterBattleTextures(*library);
     RegisterIcons(*library);
+    // Every country of the balance document, the table's or not.
+    RegisterFlags(*library, GameData::CountriesDataControl::Instance().ALPHABETICAL);
 }
 
 // ---------------------------------------------------------------- parts
@@ -220,7 +230,6 @@ void GroundMark::Start() {
 SoldierParts BuildSoldier(Object& body, const SoldierLook& look) {
     SoldierParts parts;
     const auto box = PrimitiveMesh::BOX;
-    const auto sphere = PrimitiveMesh::SPHERE;
     // Legs hang from the hips; each swings as one piece with its boot.
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -0.11f : 0.11f;
@@ -233,24 +242,40 @@ SoldierParts BuildSoldier(Object& body, const SoldierLook& look) {
         (side == 0 ? parts.legLeft : parts.legRight) = &leg;
     }
     Part(body, "Belt", box, Vec3(0.0f, 0.84f, 0.0f), Vec3(0.46f, 0.08f, 0.28f), look.gear);
-    parts.torso = &Part(body, "Body", box, Vec3(0.0f, 1.06f, 0.0f), Vec3(0.44f, 0.46f, 0.26f), look.uniform);
+    parts.torso =
+        &Part(body, look.torsoName, box, Vec3(0.0f, 1.06f, 0.0f), Vec3(0.44f, 0.46f, 0.26f), look.uniform);
     // Chest pouches and straps break up the torso.
-    Part(body, "Pouch Left", box, Vec3(-0.1f, 0.98f, 0.14f), Vec3(0.11f, 0.12f, 0.05f), look.gear);
-    Part(body, "Pouch Right", box, Vec3(0.1f, 0.98f, 0.14f), Vec3(0.11f, 0.12f, 0.05f), look.gear);
+    if (look.pouches) {
+        Part(body, "Pouch Left", box, Vec3(-0.1f, 0.98f, 0.14f), Vec3(0.11f, 0.12f, 0.05f), look.gear);
+        Part(body, "Pouch Right", box, Vec3(0.1f, 0.98f, 0.14f), Vec3(0.11f, 0.12f, 0.05f), look.gear);
+    }
     Part(body, "Collar", box, Vec3(0.0f, 1.29f, 0.0f), Vec3(0.3f, 0.05f, 0.2f), look.gear);
     if (look.backpack) {
         Part(body, "Backpack", box, Vec3(0.0f, 1.08f, -0.2f), Vec3(0.32f, 0.34f, 0.14f),
              Painted(Paint::BACKPACK));
-        Part(body, "Bedroll", PrimitiveMesh::CYLINDER, Vec3(0.0f, 1.28f, -0.2f), Vec3(0.1f, 0.17f, 0.1f),
-             Painted(Paint::SLEEVES), engine::AngleAxis(90.0f, engine::VEC3_FORWARD));
+        Part(body, "Bedroll", box, Vec3(0.0f, 1.28f, -0.2f), Vec3(0.34f, 0.09f, 0.1f), Painted(Paint::SLEEVES));
     }
-    Part(body, "Face", sphere, Vec3(0.0f, 1.42f, 0.02f), Vec3(0.23f, 0.25f, 0.23f), look.flesh);
-    parts.helmet =
-        &Part(body, "Head", sphere, Vec3(0.0f, 1.51f, 0.0f), Vec3(0.31f, 0.21f, 0.33f), look.helmet);
-    Part(body, "Helmet Brim", PrimitiveMesh::CYLINDER, Vec3(0.0f, 1.48f, 0.0f), Vec3(0.34f, 0.012f, 0.36f),
-         look.helmet);
+    Part(body, "Face", box, Vec3(0.0f, 1.41f, 0.03f), Vec3(0.2f, 0.22f, 0.2f), look.flesh);
+    switch (look.headgear) {
+        case Headgear::HELMET:
+            parts.helmet = &Part(body, look.helmetName, PrimitiveMesh::SPHERE, Vec3(0.0f, 1.51f, 0.0f),
+                                 Vec3(0.31f, 0.21f, 0.33f), look.helmet);
+            Part(body, "Helmet Brim", PrimitiveMesh::CYLINDER, Vec3(0.0f, 1.48f, 0.0f),
+                 Vec3(0.34f, 0.012f, 0.36f), look.helmet);
+            break;
+        case Headgear::CAP:
+            parts.helmet = &Part(body, look.helmetName, PrimitiveMesh::SPHERE, Vec3(0.0f, 1.5f, -0.01f),
+                                 Vec3(0.26f, 0.16f, 0.27f), look.helmet);
+            Part(body, "Cap Peak", box, Vec3(0.0f, 1.49f, 0.15f), Vec3(0.2f, 0.025f, 0.12f), look.helmet);
+            break;
+        case Headgear::HOOD:
+            // Down over the back of the neck and the sides of the face.
+            parts.helmet = &Part(body, look.helmetName, PrimitiveMesh::SPHERE, Vec3(0.0f, 1.47f, -0.03f),
+                                 Vec3(0.3f, 0.3f, 0.3f), look.helmet);
+            break;
+    }
     if (look.goggles) {
-        Part(body, "Goggles", box, Vec3(0.0f, 1.44f, 0.11f), Vec3(0.18f, 0.05f, 0.04f),
+        Part(body, "Goggles", box, Vec3(0.0f, 1.44f, 0.13f), Vec3(0.18f, 0.05f, 0.04f),
              Painted(Paint::GOGGLES));
     }
     // Arms hang from the shoulders; the left one turns in a little, so that with a
@@ -261,10 +286,10 @@ SoldierParts BuildSoldier(Object& body, const SoldierLook& look) {
                             engine::AngleAxis(left ? 28.0f : -4.0f, engine::VEC3_UP));
         arm.AddComponent<engine::LimbMotion>(left ? engine::LimbRole::ARM_LEFT : engine::LimbRole::ARM_RIGHT,
                                              32.0f);
-        Part(arm, "Shoulder", sphere, Vec3(0.0f, -0.02f, 0.0f), Vec3(0.16f), look.sleeves);
+        Part(arm, "Shoulder", box, Vec3(0.0f, -0.02f, 0.0f), Vec3(0.15f, 0.13f, 0.16f), look.sleeves);
         Part(arm, "Upper Arm", box, Vec3(0.0f, -0.17f, 0.0f), Vec3(0.12f, 0.3f, 0.13f), look.sleeves);
         Part(arm, "Forearm", box, Vec3(0.0f, -0.41f, 0.0f), Vec3(0.11f, 0.24f, 0.12f), look.sleeves);
-        Part(arm, "Hand", sphere, Vec3(0.0f, -0.56f, 0.0f), Vec3(0.1f), look.flesh);
+        Part(arm, "Hand", box, Vec3(0.0f, -0.56f, 0.0f), Vec3(0.09f, 0.1f, 0.1f), look.flesh);
         (left ? parts.armLeft : parts.armRight) = &arm;
     }
     return parts;
@@ -335,7 +360,22 @@ void BuildGun(Object& parent, GunStyle style, const Vec3& muzzle, float length, 
         }
     }
     if (accent.w > 0.0f) {
-        auto band = engine::Material::Create(accent, "Gun Band");
+        // One material per band colour, shared by every gun that wears it.
+        static std::vector<std::pair<Color, engine::MaterialRef>> bands;
+        static std::mutex bandsLock;
+        engine::MaterialRef band;
+        {
+            std::lock_guard<std::mutex> guard(bandsLock);
+            for (const auto& [colour, material] : bands)
+                if (colour == accent) band = material;
+            if (!band) {
+                band = engine::Material::Create(accent, "Gun Band");
+                // Lit from within a little, so that the gun's kind shows in shade.
+                band->emissionColor = accent * 0.35f;
+                band->emissionColor.w = 1.0f;
+                bands.emplace_back(accent, band);
+            }
+        }
         Part(parent, "Band", box, at(0.75f, 0.0f), Vec3(0.085f, 0.085f, 0.06f), band);
     }
 }

@@ -9,6 +9,7 @@
 // material colour: game code that tints a figure (the freeze) multiplies over
 // it and can set it back to white without losing the paint.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -59,6 +60,12 @@ enum class Paint : int {
     WEBBING,
     BACKPACK,
     GOGGLES,
+    // The ghost's see-through limbs, a shade deeper than its uniform.
+    GHOST_SHADE,
+    // Insignia: the boss's crest, the medic's cross, the flash soldier's charges.
+    GOLD,
+    MEDIC_RED,
+    FLASH_CHARGE,
     // Weapons and gear.
     GUN_METAL,
     GUN_DARK,
@@ -132,10 +139,17 @@ public:
     void Start() override;
 };
 
+// What a soldier wears on the head: a steel helmet with a brim, a soft cap with a
+// peak, or a hood pulled over (no brim).
+enum class Headgear { HELMET, CAP, HOOD };
+
 struct SoldierLook {
-    // Torso and helmet: the parts a skin repaints ("Body" and "Head").
+    // Torso and helmet: the parts a skin repaints.
     engine::MaterialRef uniform;
     engine::MaterialRef helmet;
+    std::string torsoName = "Body";
+    std::string helmetName = "Head";
+    Headgear headgear = Headgear::HELMET;
     engine::MaterialRef sleeves = Painted(Paint::SLEEVES);
     engine::MaterialRef trousers = Painted(Paint::TROUSERS);
     engine::MaterialRef flesh = Painted(Paint::FLESH);
@@ -143,6 +157,7 @@ struct SoldierLook {
     engine::MaterialRef gear = Painted(Paint::WEBBING);
     bool backpack = true;
     bool goggles = false;
+    bool pouches = true;
 };
 
 struct SoldierParts {
@@ -161,9 +176,12 @@ inline constexpr float GUN_HEIGHT = 1.1f;
 
 // A low-poly soldier standing on the origin of `body`, facing +z: boots, legs
 // and arms that swing from hips and shoulders (LimbMotion), belt, torso,
-// backpack, face and helmet.
+// backpack, face and helmet. Boxes everywhere but the helmet (the one round
+// part, what a player sees from above): about five hundred triangles, all of
+// them shared primitive meshes.
 SoldierParts BuildSoldier(engine::Object& body, const SoldierLook& look);
-// The arms come up only while one of these weapon objects is shown.
+// The arms come up only while one of these objects is shown: give the models of
+// the hand weapons, so that a gun put away for a grenade lets the arms down.
 void HoldUpWith(const SoldierParts& parts, const std::vector<engine::Object*>& weapons);
 
 enum class GunStyle { PISTOL, RIFLE, SHOTGUN, GAUSS, SNIPER, SPECIAL };

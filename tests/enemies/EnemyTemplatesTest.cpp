@@ -80,17 +80,21 @@ TEST_F(EnemyTemplates, EveryKindIsATaggedEnemyTellableAtAGlance) {
     EXPECT_EQ(helmetColours.size(), Constants::EnumTraits<EnemyTypes>::ENTRIES.size()) << "one colour per kind";
 }
 
-TEST_F(EnemyTemplates, FreezeTintsTheBodyButNotTheInjuryIconAndThawRestoresWhite) {
+TEST_F(EnemyTemplates, FreezeTintsTheBodyButNotTheInjuryIconAndThawRestoresEachPaint) {
     auto enemies = CreateAll({EnemyTypes::NORMAL});
     engine::Object& o = enemies[0]->GetGameObject();
-    enemies[0]->FreezeEnemy(1.0f);
     auto colourOf = [&](const char* name) {
         return FindChild(o, name)->GetComponent<engine::MeshRenderer>()->GetMaterial().color;
     };
+    const engine::Color torso = colourOf("Torso");
+    const engine::Color helmet = colourOf("Helmet");
+    enemies[0]->FreezeEnemy(1.0f);
     EXPECT_EQ(colourOf("Torso"), enemies[0]->freezeColor);
+    EXPECT_EQ(colourOf("Helmet"), enemies[0]->freezeColor);
     EXPECT_NE(colourOf("Bar"), enemies[0]->freezeColor);
     Tick(1.1f);
-    EXPECT_EQ(colourOf("Torso"), engine::Color(1.0f));
+    EXPECT_EQ(colourOf("Torso"), torso);
+    EXPECT_EQ(colourOf("Helmet"), helmet);
 }
 
 TEST_F(EnemyTemplates, EveryKindCarriesTheSixGunsAThrowingWeaponAndTheAnimator) {

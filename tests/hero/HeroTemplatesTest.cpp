@@ -156,3 +156,40 @@ TEST(HeroTemplates, MissileRainFromTheTemplateKillsAroundAnObstacleTop) {
     EXPECT_EQ(enemy->hits.size(), 3u);
     EXPECT_EQ(b.hero->GetComponent<HeroControl::Hero>()->lifeCount, 3) << "the hero is out of reach";
 }
+
+TEST(HeroTemplates, TheGunIsPutAwayWhileAGrenadeOrAMineIsInHandAndComesBackWithAHandWeapon) {
+    TemplateBattle b;
+    b.Frames(1);
+    auto* weapons = b.hero->GetComponent<HeroControl::WeaponControl>();
+    weapons->LoadBulletsData();
+    auto model = [&](WeaponTypesHero type) { return weapons->weaponModels[static_cast<size_t>(type) - 1]; };
+    auto gun = [&](WeaponTypesHero type) { return weapons->weapons[static_cast<size_t>(type) - 1]; };
+    for (WeaponTypesHero type : {WeaponTypesHero::KNIFE, WeaponTypesHero::HAND_GUN, WeaponTypesHero::MACHINE_GUN,
+                                 WeaponTypesHero::SHOT_GUN, WeaponTypesHero::GAUSS_GUN})
+        ASSERT_NE(model(type), nullptr) << static_cast<int>(type);
+
+    weapons->SetActiveWeapon(WeaponTypesHero::MACHINE_GUN);
+    b.Frames(2);
+    EXPECT_TRUE(model(WeaponTypesHero::MACHINE_GUN)->ActiveInHierarchy());
+
+    for (WeaponTypesHero thrown : {WeaponTypesHero::GRENADE, WeaponTypesHero::MINE}) {
+        SCOPED_TRACE(static_cast<int>(thrown));
+        weapons->SetActiveWeapon(thrown);
+        b.Frames(2);
+        EXPECT_FALSE(model(WeaponTypesHero::MACHINE_GUN)->ActiveInHierarchy()) << "no gun beside the grenade or mine";
+        // Only the picture goes: the gun object, its points and its behaviour stay as they were.
+        EXPECT_TRUE(gun(WeaponTypesHero::MACHINE_GUN)->ActiveSelf());
+        ASSERT_TRUE(weapons->weapon != nullptr);
+        EXPECT_EQ(&weapons->weapon->GetGameObject(), gun(thrown));
+    }
+
+    // A strike from the sky is no weapon in hand: what the hands held stays as it was.
+    weapons->SetActiveWeapon(WeaponTypesHero::MISSILE_RAIN);
+    b.Frames(2);
+    EXPECT_FALSE(model(WeaponTypesHero::MACHINE_GUN)->ActiveInHierarchy());
+
+    weapons->SetActiveWeapon(WeaponTypesHero::HAND_GUN);
+    b.Frames(2);
+    EXPECT_TRUE(model(WeaponTypesHero::HAND_GUN)->ActiveInHierarchy()) << "the hand weapon shows again";
+    EXPECT_FALSE(gun(WeaponTypesHero::MACHINE_GUN)->ActiveSelf());
+}
