@@ -56,7 +56,8 @@ TEST(ShippedDocument, ArmiesGrowSmoothlyFromADozenRookiesToEveryKind) {
     EXPECT_EQ(first.ROOKIE, 12);
 
     const Country& last = countries[0];
-    EXPECT_GT(last.TOTAL_SOLDIER, 100);
+    // Eight times the first army, with the growth eased over the strongest forty.
+    EXPECT_GE(last.TOTAL_SOLDIER, 8 * first.TOTAL_SOLDIER);
     for (const char* kind : {"ROOKIE", "NORMAL", "FREEZER", "LOCKER", "FLASHBANG", "EXPERT", "SMOKER",
                              "EXPERT_HEAL", "SNIPER", "GHOST", "BOSS"}) {
         EXPECT_GE(Kind(last, kind), 1) << kind;

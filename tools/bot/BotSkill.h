@@ -2,6 +2,7 @@
 // What separates a weak bot player from a strong one, and the weapons it takes
 // into the war. The skill only shapes how the bot touches the screen; the game
 // never sees it.
+#include <string>
 #include <vector>
 
 #include "foundation/Enums.h"
@@ -29,6 +30,10 @@ struct BotSkill {
     // Walks over dropped bonuses when nobody much sees the way.
     bool collectBonuses = true;
 };
+
+// The named skills of the tools: "weak", "normal" (the defaults above) and
+// "strong". False, and `skill` untouched, for any other name.
+bool BotSkillByName(const std::string& name, BotSkill& skill);
 
 // The hero's weapons for a war, as the player would have set them up in the menu.
 struct Loadout {

@@ -226,7 +226,7 @@ bool HeroBot::Dodge(double now) {
                                                               engine::QueryTriggerInteraction::COLLIDE)) {
         GameWeapons::Bullet* b = c->GetGameObject().GetComponent<GameWeapons::Bullet>();
         if (b == nullptr || b->IsFinished()) continue;
-        auto [it, isNew] = bullets_.try_emplace(b);
+        auto [it, isNew] = bullets_.try_emplace(b->GetGameObject().Serial());
         BulletNote& note = it->second;
         if (note.stamp == bulletStamp_) continue;
         if (isNew) {

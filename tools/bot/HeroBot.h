@@ -96,7 +96,8 @@ private:
 
     // By the soldiers' creation index: the game's own order, the same in every run.
     std::map<int, Track> tracks_;
-    std::map<const GameWeapons::Bullet*, BulletNote> bullets_;
+    // By the bullet object's serial: an address may be reused by a later bullet.
+    std::map<uint64_t, BulletNote> bullets_;
     std::vector<engine::Vec2i> path_;
     engine::Vec2i goal_{-1, -1};
     int lastLives_ = -1;

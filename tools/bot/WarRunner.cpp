@@ -93,6 +93,7 @@ void ApplyLoadout(const Loadout& loadout) {
 
 WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
     WarResult out;
+    out.shop = SetUpProfile(options.profile, GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX);
     ApplyLoadout(options.loadout);
     engine::SharedRandom().InitState(options.seed);
     std::string filters;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bot/BotSkill.h"
+#include "bot/ProfileShop.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ struct WarOptions {
     float maxSeconds = 900.0f;
     float frameTime = 1.0f / 60.0f;
     BotSkill skill;
+    // What the player owns on reaching the country (part of the war: a replay needs the same).
+    ProfileLoadout profile = ProfileLoadout::FRESH;
     // The hero's weapon slots for this war (part of the war: a replay needs the same).
     Loadout loadout;
     // Set: these touches are played instead of the bot's.
@@ -57,6 +60,8 @@ struct WarResult {
     int movedEnemies = 0;
     int enemyShots = 0;
     std::vector<std::string> decisions;
+    // How the profile was set up before the war.
+    ShopReport shop;
     // Every touch that reached the game, frame by frame.
     engine::ScriptedInput input;
     // The longest game-logic frame and the 99th percentile, in milliseconds.
@@ -65,7 +70,8 @@ struct WarResult {
 };
 
 // `engine` has the game's data prepared, the standard modules added, the battle
-// scene registered and the country selected; its screen size is the war's.
+// scene registered and the country selected; its screen size is the war's. The
+// profile is set up first, then the loadout's slots are laid over it.
 WarResult PlayWar(engine::Engine& engine, const WarOptions& options);
 
 // Gives the profile the loadout's slots and explosives (nothing for the profile's own).

@@ -1,12 +1,18 @@
-// balance [--countries A..B] [--runs N] [--bot NAME] [--max-seconds S] [--json]: wars per country
-// with the bot; win rate, median war time and median lives left.
+// balance [--countries A..B] [--runs N] [--bot NAME] [--loadout NAME] [--max-seconds S] [--jobs N] [--json]:
+// wars per country with the bot; win rate, median war time and median lives left.
+// Each war is played by a child `war --json`, several at once.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <thread>
 #include <vector>
 
+#include "ChildWars.h"
 #include "Commands.h"
 #include "WarRecord.h"
+#include "data/BalanceValidator.h"
 #include "foundation/Constants.h"
 
 namespace sim {
@@ -14,7 +20,8 @@ namespace sim {
 namespace {
 
 constexpr const char* USAGE =
-    "balance [--countries A..B] [--runs N] [--bot weak|normal|strong] [--max-seconds S] [--json]";
+    "balance [--countries A..B] [--runs N] [--bot weak|normal|strong] [--loadout fresh|earned|full] "
+    "[--max-seconds S] [--jobs N] [--json]";
 
 bool ParseRange(const std::string& text, int& from, int& to) {
     char rest = 0;
@@ -35,11 +42,34 @@ double Median(std::vector<T> values) {
                       : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2.0;
 }
 
+// Country names by power index, straight from the shipped document.
+std::vector<std::string> CountryNames() {
+    std::vector<std::string> names;
+    std::ifstream in(GameData::BalanceValidator::DefaultPath(), std::ios::binary);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_object() && doc.contains("Countries") && doc["Countries"].is_array()) {
+        for (const auto& country : doc["Countries"]) names.push_back(country.value("NAME", std::string()));
+    }
+    return names;
+}
+
+struct CountryRow {
+    int country = 0;
+    std::string name;
+    int enemies = 0;
+    int goldEarned = 0;
+    int wins = 0;
+    int defeats = 0;
+    int timeouts = 0;
+    std::vector<float> times;
+    std::vector<int> lives;
+};
+
 }  // namespace
 
 int BalanceCommand(CommandArgs& args) {
     std::string error;
-    if (!args.Parse({"json"}, {"countries", "runs", "bot", "max-seconds"}, error))
+    if (!args.Parse({"json"}, {"countries", "runs", "bot", "loadout", "max-seconds", "jobs"}, error))
         return Fail(args.command, error + " (usage: " + USAGE + ")");
     if (!args.positionals.empty()) return Fail(args.command, "unexpected argument \"" + args.positionals[0] + "\"");
     int from = 99;
@@ -50,60 +80,113 @@ int BalanceCommand(CommandArgs& args) {
     if (from < 0 || to < 0 || from > last || to > last) return Fail(args.command, "--countries must be within 0..100");
     int runs = 10;
     int maxSeconds = 900;
-    if (!args.IntOption("runs", runs, error) || !args.IntOption("max-seconds", maxSeconds, error))
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (!args.IntOption("runs", runs, error) || !args.IntOption("max-seconds", maxSeconds, error) ||
+        !args.IntOption("jobs", jobs, error))
         return Fail(args.command, error);
     if (runs < 1 || runs > 1000) return Fail(args.command, "--runs must be 1..1000");
     if (maxSeconds <= 0 || maxSeconds > 24 * 3600) return Fail(args.command, "--max-seconds must be 1..86400");
-    WarSetup base;
-    if (auto bot = args.Option("bot")) base.bot = *bot;
-    if (!BotSkillByName(base.bot, base.options.skill))
-        return Fail(args.command, "--bot must be weak, normal or strong");
-    base.options.maxSeconds = static_cast<float>(maxSeconds);
+    if (jobs < 1 || jobs > 1024) return Fail(args.command, "--jobs must be 1..1024");
+    const std::string bot = args.Option("bot").value_or("normal");
+    Bot::BotSkill skill;
+    if (!Bot::BotSkillByName(bot, skill)) return Fail(args.command, "--bot must be weak, normal or strong");
+    // A designer reads the table as the campaign's difficulty curve: each country
+    // fought with what a player would have earned by then.
+    const std::string loadout = args.Option("loadout").value_or("earned");
+    if (!Bot::ProfileLoadoutByName(loadout))
+        return Fail(args.command,
+                    "unknown loadout \"" + loadout + "\": --loadout must be " + Bot::ProfileLoadoutNames());
+    const std::string self = SelfPath();
+    if (self.empty()) return Fail(args.command, "cannot find the simulator's own path to start the wars");
 
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    const bool isJson = args.Has("json");
-    if (!isJson) std::printf("%-7s %-24s %6s %5s %9s %6s %9s\n", "country", "name", "enemies", "wins", "win rate",
-                             "time s", "lives");
+    const std::vector<std::string> names = CountryNames();
+    std::vector<CountryRow> rows;
+    std::vector<std::vector<std::string>> wars;
     const int step = from <= to ? 1 : -1;
     for (int country = from;; country += step) {
-        int wins = 0;
-        int total = 0;
-        std::vector<float> times;
-        std::vector<int> lives;
-        std::string name;
+        CountryRow row;
+        row.country = country;
+        row.name = country < last ? (static_cast<size_t>(country) < names.size() ? names[static_cast<size_t>(country)]
+                                                                                  : std::string())
+                                  : std::string("first battle");
+        rows.push_back(row);
         for (int run = 0; run < runs; ++run) {
-            WarSetup setup = base;
-            setup.country = country;
-            setup.seed = static_cast<uint64_t>(1000 * country + run + 1);
-            const Bot::WarResult r = RunWar(setup, error, &name);
-            if (!error.empty()) return Fail(args.command, error);
-            total = r.total;
-            if (r.outcome == Bot::WarOutcome::VICTORY) {
-                ++wins;
-                times.push_back(r.gameTime);
-                lives.push_back(r.livesLeft);
-            }
-        }
-        const double rate = static_cast<double>(wins) / runs;
-        if (isJson) {
-            nlohmann::ordered_json row;
-            row["country"] = country;
-            row["name"] = name;
-            row["enemies"] = total;
-            row["runs"] = runs;
-            row["wins"] = wins;
-            row["winRate"] = rate;
-            row["medianWarTime"] = Median(times);
-            row["medianLivesLeft"] = Median(lives);
-            rows.push_back(row);
-        } else {
-            std::printf("%-7d %-24s %6d %5d %8.0f%% %6.0f %9.1f\n", country, name.c_str(), total, wins, rate * 100.0,
-                        Median(times), Median(lives));
-            std::fflush(stdout);
+            const int seed = 1000 * country + run + 1;
+            wars.push_back({"war", "--country", std::to_string(country), "--seed", std::to_string(seed), "--bot", bot,
+                            "--loadout", loadout, "--max-seconds", std::to_string(maxSeconds), "--json"});
         }
         if (country == to) break;
     }
-    if (isJson) std::cout << rows.dump(2) << std::endl;
+
+    const bool isJson = args.Has("json");
+    if (!isJson) {
+        std::printf("%-7s %-24s %7s %6s %5s %8s %6s %6s\n", "country", "name", "enemies", "gold", "wins",
+                    "win rate", "time s", "lives");
+        std::fflush(stdout);
+    }
+    std::vector<int> done(rows.size(), 0);
+    size_t printed = 0;
+    bool isBroken = false;
+    auto printRow = [&](const CountryRow& row) {
+        std::printf("%-7d %-24s %7d %6d %5d %7.0f%% %6.0f %6.1f\n", row.country, row.name.c_str(), row.enemies,
+                    row.goldEarned, row.wins, 100.0 * row.wins / runs, Median(row.times), Median(row.lives));
+        std::fflush(stdout);
+    };
+    const auto wallStart = std::chrono::steady_clock::now();
+    RunChildren(self, wars, jobs, [&](size_t index, const ChildRun& child) {
+        CountryRow& row = rows[index / static_cast<size_t>(runs)];
+        const nlohmann::json r = nlohmann::json::parse(child.out, nullptr, false);
+        if (child.status != EXIT_OK || !r.is_object()) {
+            if (!isBroken) {
+                std::cerr << "karvelon-sim balance: the war \"";
+                for (const std::string& w : wars[index]) std::cerr << w << ' ';
+                std::cerr << "\" failed with status " << child.status << std::endl;
+            }
+            isBroken = true;
+            return;
+        }
+        row.enemies = r.value("total", 0);
+        row.goldEarned = r.value("goldEarned", 0);
+        const std::string outcome = r.value("outcome", std::string());
+        if (outcome == "VICTORY") {
+            ++row.wins;
+            row.times.push_back(r.value("gameTime", 0.0f));
+            row.lives.push_back(r.value("livesLeft", 0));
+        } else if (outcome == "DEFEAT") {
+            ++row.defeats;
+        } else {
+            ++row.timeouts;
+        }
+        // Rows are printed in order as soon as all their wars are in.
+        ++done[index / static_cast<size_t>(runs)];
+        while (!isJson && !isBroken && printed < rows.size() && done[printed] == runs) printRow(rows[printed++]);
+    });
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (isBroken) return EXIT_BAD;
+
+    if (isJson) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const CountryRow& row : rows) {
+            nlohmann::ordered_json j;
+            j["country"] = row.country;
+            j["name"] = row.name;
+            j["enemies"] = row.enemies;
+            j["loadout"] = loadout;
+            j["goldEarned"] = row.goldEarned;
+            j["runs"] = runs;
+            j["wins"] = row.wins;
+            j["defeats"] = row.defeats;
+            j["timeouts"] = row.timeouts;
+            j["winRate"] = static_cast<double>(row.wins) / runs;
+            j["medianWarTime"] = Median(row.times);
+            j["medianLivesLeft"] = Median(row.lives);
+            out.push_back(j);
+        }
+        std::cout << out.dump(2) << std::endl;
+    } else {
+        std::printf("%zu wars (bot %s, loadout %s) in %.1f s on %d jobs\n", wars.size(), bot.c_str(), loadout.c_str(),
+                    wallSeconds, jobs);
+    }
     return EXIT_OK;
 }
 

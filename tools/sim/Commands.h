@@ -14,13 +14,15 @@ int AreaCommand(CommandArgs& args);
 // plan --country N [--seed N] [--bought SHIELD,GOLD,...] [--json]: the attack and bonus plan.
 int PlanCommand(CommandArgs& args);
 
-// war --country N [--seed N] [--screen WxH] [--bot NAME] [--record FILE] [--max-seconds S] [--json]: one war.
+// war --country N [--seed N] [--screen WxH] [--bot NAME] [--loadout NAME] [--record FILE] [--max-seconds S]
+// [--json]: one war.
 int WarCommand(CommandArgs& args);
 
 // replay FILE [--json]: a recorded war again; status 1 when its final state differs.
 int ReplayCommand(CommandArgs& args);
 
-// balance [--countries A..B] [--runs N] [--bot NAME] [--max-seconds S] [--json]: win rates per country.
+// balance [--countries A..B] [--runs N] [--bot NAME] [--loadout NAME] [--max-seconds S] [--jobs N] [--json]:
+// win rates per country.
 int BalanceCommand(CommandArgs& args);
 
 }  // namespace sim

@@ -1,5 +1,5 @@
-// war --country N [--seed N] [--screen WxH] [--bot NAME] [--record FILE] [--max-seconds S] [--json]:
-// one whole war headless, the bot hero playing through the real input path.
+// war --country N [--seed N] [--screen WxH] [--bot NAME] [--loadout NAME] [--record FILE] [--max-seconds S]
+// [--json]: one whole war headless, the bot hero playing through the real input path.
 #include <fstream>
 #include <iostream>
 
@@ -12,12 +12,13 @@ namespace sim {
 
 namespace {
 constexpr const char* USAGE =
-    "war --country N [--seed N] [--screen WxH] [--bot weak|normal|strong] [--record FILE] [--max-seconds S] [--json]";
+    "war --country N [--seed N] [--screen WxH] [--bot weak|normal|strong] [--loadout fresh|earned|full] "
+    "[--record FILE] [--max-seconds S] [--json]";
 }
 
 int WarCommand(CommandArgs& args) {
     std::string error;
-    if (!args.Parse({"json"}, {"country", "seed", "screen", "bot", "record", "max-seconds"}, error))
+    if (!args.Parse({"json"}, {"country", "seed", "screen", "bot", "loadout", "record", "max-seconds"}, error))
         return Fail(args.command, error + " (usage: " + USAGE + ")");
     if (!args.positionals.empty()) return Fail(args.command, "unexpected argument \"" + args.positionals[0] + "\"");
     if (!args.Option("country")) return Fail(args.command, std::string("--country N is required (usage: ") + USAGE + ")");
@@ -37,8 +38,15 @@ int WarCommand(CommandArgs& args) {
         screen && !ParseScreen(*screen, setup.screenWidth, setup.screenHeight))
         return Fail(args.command, "--screen must look like 1080x1920");
     if (auto bot = args.Option("bot")) setup.bot = *bot;
-    if (!BotSkillByName(setup.bot, setup.options.skill))
+    if (!Bot::BotSkillByName(setup.bot, setup.options.skill))
         return Fail(args.command, "--bot must be weak, normal or strong");
+    if (auto name = args.Option("loadout")) {
+        auto profile = Bot::ProfileLoadoutByName(*name);
+        if (!profile)
+            return Fail(args.command, "unknown loadout \"" + *name + "\": --loadout must be " +
+                                          Bot::ProfileLoadoutNames());
+        setup.options.profile = *profile;
+    }
 
     const Bot::WarResult result = RunWar(setup, error);
     if (!error.empty()) return Fail(args.command, error);

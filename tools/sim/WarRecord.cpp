@@ -14,35 +14,6 @@
 
 namespace sim {
 
-bool BotSkillByName(const std::string& name, Bot::BotSkill& skill) {
-    Bot::BotSkill s;
-    if (name == "weak") {
-        s.reactionTime = 0.7f;
-        s.aimError = 0.8f;
-        s.tapInterval = 0.8f;
-        s.leadFactor = 0.0f;
-        s.dodgeChance = 0.15f;
-        s.dodgeReaction = 0.35f;
-        s.thinkInterval = 0.9f;
-        s.caution = 0.6f;
-        s.useExplosives = false;
-        s.collectBonuses = false;
-    } else if (name == "strong") {
-        s.reactionTime = 0.2f;
-        s.aimError = 0.15f;
-        s.tapInterval = 0.3f;
-        s.leadFactor = 0.9f;
-        s.dodgeChance = 0.85f;
-        s.dodgeReaction = 0.1f;
-        s.thinkInterval = 0.25f;
-        s.caution = 1.2f;
-    } else if (name != "normal") {
-        return false;
-    }
-    skill = s;
-    return true;
-}
-
 namespace {
 
 nlohmann::ordered_json LoadoutJson(const Bot::Loadout& loadout) {
@@ -101,6 +72,7 @@ nlohmann::ordered_json ResultJson(const WarSetup& setup, const Bot::WarResult& r
     nlohmann::ordered_json out;
     out["country"] = setup.country;
     out["seed"] = setup.seed;
+    out["loadout"] = Bot::ProfileLoadoutName(setup.options.profile);
     out["outcome"] = Bot::WarOutcomeName(r.outcome);
     out["gameTime"] = r.gameTime;
     out["frames"] = r.frames;
@@ -112,6 +84,9 @@ nlohmann::ordered_json ResultJson(const WarSetup& setup, const Bot::WarResult& r
     out["frameMsP99"] = r.frameMsP99;
     out["frameMsMax"] = r.frameMsMax;
     out["stateHash"] = r.stateHash;
+    out["goldEarned"] = r.shop.goldEarned;
+    out["goldSpent"] = r.shop.goldSpent;
+    out["bought"] = r.shop.bought;
     return out;
 }
 
@@ -123,6 +98,13 @@ void PrintResultTable(const WarSetup& setup, const Bot::WarResult& r) {
                 r.livesLeft, r.wallSeconds, r.speedup);
     std::printf("frame p99   %.3f ms (max %.3f ms)\nstateHash   %s\n", r.frameMsP99, r.frameMsMax,
                 r.stateHash.c_str());
+    std::printf("loadout     %s (gold %d, spent %d)\n", Bot::ProfileLoadoutName(setup.options.profile),
+                r.shop.goldEarned, r.shop.goldSpent);
+    if (!r.shop.bought.empty()) {
+        std::string line;
+        for (const std::string& item : r.shop.bought) line += (line.empty() ? "" : " ") + item;
+        std::printf("bought      %s\n", line.c_str());
+    }
 }
 
 std::string BalanceHash() {
@@ -147,8 +129,9 @@ nlohmann::ordered_json RecordJson(const WarSetup& setup, const Bot::WarResult& r
     out["bot"] = setup.bot;
     out["frameTime"] = setup.options.frameTime;
     out["maxSeconds"] = setup.options.maxSeconds;
-    // Only a war fought with other weapons than the profile's carries them.
-    if (!setup.options.loadout.IsProfile()) out["loadout"] = LoadoutJson(setup.options.loadout);
+    out["loadout"] = Bot::ProfileLoadoutName(setup.options.profile);
+    // Only a war fought with other slots than the profile's carries them.
+    if (!setup.options.loadout.IsProfile()) out["slots"] = LoadoutJson(setup.options.loadout);
     out["balanceHash"] = BalanceHash();
     out["input"] = nlohmann::ordered_json::parse(result.input.ToJson());
     out["result"] = ResultJson(setup, result);
@@ -177,7 +160,22 @@ std::optional<WarSetup> ReadRecord(const nlohmann::json& record, std::string& st
         if (!(setup.options.frameTime > 0.0f && setup.options.frameTime <= 0.1f))
             throw std::runtime_error("\"frameTime\" must be in (0, 0.1]");
         setup.options.maxSeconds = record.at("maxSeconds").get<float>();
-        if (record.contains("loadout")) setup.options.loadout = ReadLoadout(record.at("loadout"));
+        // "loadout" names the profile; older records held the slots there, and a record
+        // without it was fought with a fresh profile.
+        if (record.contains("loadout")) {
+            const auto& loadout = record.at("loadout");
+            if (loadout.is_string()) {
+                const std::string name = loadout.get<std::string>();
+                auto profile = Bot::ProfileLoadoutByName(name);
+                if (!profile)
+                    throw std::runtime_error("\"loadout\": unknown loadout \"" + name + "\" (" +
+                                             Bot::ProfileLoadoutNames() + ")");
+                setup.options.profile = *profile;
+            } else {
+                setup.options.loadout = ReadLoadout(loadout);
+            }
+        }
+        if (record.contains("slots")) setup.options.loadout = ReadLoadout(record.at("slots"));
         balanceHash = record.at("balanceHash").get<std::string>();
         stateHash = record.at("result").at("stateHash").get<std::string>();
         std::string inputError;

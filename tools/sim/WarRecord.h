@@ -20,9 +20,6 @@ struct WarSetup {
     Bot::WarOptions options;
 };
 
-// Named bot skills: "weak", "normal", "strong". False for an unknown name.
-bool BotSkillByName(const std::string& name, Bot::BotSkill& skill);
-
 // Plays the war in a throw-away data folder. Empty `error` on success.
 // `countryName`, when given, gets the country's name.
 Bot::WarResult RunWar(const WarSetup& setup, std::string& error, std::string* countryName = nullptr);
@@ -33,7 +30,8 @@ void PrintResultTable(const WarSetup& setup, const Bot::WarResult& result);
 // FNV-1a of the shipped balance document: a replay under other balance numbers is not the same war.
 std::string BalanceHash();
 
-// The record: setup, balance hash, the per-frame touches and the result.
+// The record: setup (with the loadout's name; a record without one was made with a
+// fresh profile), balance hash, the per-frame touches and the result.
 nlohmann::ordered_json RecordJson(const WarSetup& setup, const Bot::WarResult& result);
 // Reads a record; on a malformed one says what is wrong in `error`.
 std::optional<WarSetup> ReadRecord(const nlohmann::json& record, std::string& stateHash, std::string& balanceHash,

@@ -21,9 +21,9 @@ constexpr Command COMMANDS[] = {
     {"validate-data", "validate-data FILE [--json]   check a balance document", sim::ValidateDataCommand},
     {"area", "area --screen WxH [--country N] [--seed N] [--no-obstacles] [--json]   dump a battle area", sim::AreaCommand},
     {"plan", "plan --country N [--seed N] [--bought SHIELD,GOLD,...] [--json]   attack and bonus plan", sim::PlanCommand},
-    {"war", "war --country N [--seed N] [--screen WxH] [--bot weak|normal|strong] [--record FILE] [--max-seconds S] [--json]   play a war", sim::WarCommand},
+    {"war", "war --country N [--seed N] [--screen WxH] [--bot weak|normal|strong] [--loadout fresh|earned|full] [--record FILE] [--max-seconds S] [--json]   play a war", sim::WarCommand},
     {"replay", "replay FILE [--json]   replay a recorded war and check its final state", sim::ReplayCommand},
-    {"balance", "balance [--countries A..B] [--runs N] [--bot NAME] [--max-seconds S] [--json]   win rates per country", sim::BalanceCommand},
+    {"balance", "balance [--countries A..B] [--runs N] [--bot NAME] [--loadout NAME (default earned)] [--max-seconds S] [--jobs N] [--json]   win rates per country", sim::BalanceCommand},
 };
 
 void PrintUsage(std::ostream& out) {
