@@ -219,9 +219,11 @@ int main(int argc, char** argv) {
     for (double v : ms)
         sum += v;
     std::printf(
-        "frames %d at 1280x720, quality %d, %d mesh renderers (%d drawn, %d shadow casters), "
+        "frames %d at 1280x720, quality %d, %d mesh renderers (%d drawn, %d shadow casters, %d of them still "
+        "and from the kept map), "
         "%d particles, %d world quads, %d ui items, %d draw calls\n",
-        frames, quality, CountRenderers(e), st.meshes, st.shadowCasters, st.particles, st.quads, st.uiItems,
+        frames, quality, CountRenderers(e), st.meshes, st.shadowCasters + st.shadowCastersKept, st.shadowCastersKept,
+        st.particles, st.quads, st.uiItems,
         st.drawCalls);
     std::printf("frame ms: median %.2f  p99 %.2f  mean %.2f  max %.2f; cpu ms per frame, all threads: %.1f\n",
                 Percentile(ms, 0.5), Percentile(ms, 0.99), sum / static_cast<double>(ms.size()),

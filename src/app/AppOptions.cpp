@@ -85,10 +85,27 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
                 return false;
             }
             options.screenshot = v;
+        } else if (arg == "--frame-times") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--frame-times needs a file name";
+                return false;
+            }
+            options.frameTimes = v;
+        } else if (arg == "--pass-times") {
+            options.passTimes = true;
         } else {
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if (!options.frameTimes.empty() && (!options.battle || options.headless)) {
+        error = "--frame-times times a drawn battle: it needs --battle N and no --headless";
+        return false;
+    }
+    if (options.passTimes && options.frameTimes.empty()) {
+        error = "--pass-times goes with --frame-times FILE";
+        return false;
     }
     return true;
 }
@@ -108,6 +125,12 @@ std::string AppUsage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame, then exit (60 frames unless --frames;\n"
            "                     draws offscreen, so it needs no display)\n"
+           "  --frame-times FILE times the frames of the battle's largest attack: the game runs\n"
+           "                     undrawn until all its soldiers are in, then draws 60 frames to\n"
+           "                     warm up and times 600 (or --frames); one line per frame in FILE,\n"
+           "                     median and p99 on the standard output (draws offscreen; with\n"
+           "                     --screenshot, the picture is the last timed frame)\n"
+           "  --pass-times       with --frame-times: time every drawing pass too (slower)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "\n"

@@ -18,6 +18,9 @@ struct AppOptions {
     int frames = 0;
     bool framesGiven = false;
     std::string screenshot;
+    // Frame times of the battle's largest attack, one line per frame (drawn offscreen).
+    std::string frameTimes;
+    bool passTimes = false;
     bool help = false;
     bool version = false;
 };

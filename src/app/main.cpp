@@ -9,6 +9,8 @@
 
 #include "app/AppOptions.h"
 #include "app/BattleLaunch.h"
+#include "app/FrameTimeRun.h"
+#include "app/LargestWaveStart.h"
 #include "app/TitleScene.h"
 #include "app/WarAutoStart.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     bool screenshot = !options.screenshot.empty();
-    if (!options.headless && !screenshot && !engine::SdlBackend::DisplayAvailable()) {
+    bool frameTimes = !options.frameTimes.empty();
+    if (!options.headless && !screenshot && !frameTimes && !engine::SdlBackend::DisplayAvailable()) {
         return Fail(
             "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
             "use --headless, or --screenshot FILE to draw offscreen",
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
     config.width = options.screenWidth;
     config.height = options.screenHeight;
     std::unique_ptr<engine::Backend> backend;
-    if (screenshot) {
+    if (screenshot || frameTimes) {
         // A picture is the same on every machine: fixed frames, drawn offscreen, no sound.
         if (std::getenv("SDL_AUDIODRIVER") == nullptr) setenv("SDL_AUDIODRIVER", "dummy", 1);
         config.offscreen = true;
@@ -106,10 +109,15 @@ int main(int argc, char** argv) {
     Game::BattleHooks::Get().playMusic = [](Constants::MusicIndex music) { Game::MusicControl::Instance().ChangeMusic(music); };
 
     karvelon::RegisterGameScenes(engine);
+    karvelon::LargestWaveStart* wave = nullptr;
     if (options.battle) {
         if (!karvelon::PrepareBattle(*options.battle, error)) return Fail(error, EXIT_BAD_USE);
-        // A picture of a battle shows the war under way, not its start screen.
-        if (screenshot) {
+        if (frameTimes) {
+            engine::Object& starter = engine.CreateObject("Largest Wave Start");
+            wave = &starter.AddComponent<karvelon::LargestWaveStart>();
+            engine.DontDestroyOnLoad(starter);
+        } else if (screenshot) {
+            // A picture of a battle shows the war under way, not its start screen.
             engine::Object& starter = engine.CreateObject("War Auto Start");
             starter.AddComponent<karvelon::WarAutoStart>();
             engine.DontDestroyOnLoad(starter);
@@ -119,8 +127,19 @@ int main(int argc, char** argv) {
         engine.LoadScene(karvelon::TITLE_SCENE_INDEX);
     }
 
-    int frames = options.framesGiven ? options.frames : (screenshot ? SCREENSHOT_FRAMES : 0);
-    backend->Run(frames);
+    if (frameTimes) {
+        karvelon::FrameTimeSetup timing;
+        if (options.framesGiven) timing.frames = options.frames;
+        timing.passTimes = options.passTimes;
+        karvelon::FrameTimeReport report;
+        auto& sdl = static_cast<engine::SdlBackend&>(*backend);
+        if (!karvelon::RunFrameTimes(sdl, *wave, timing, report, error)) return Fail(error, 1);
+        if (!karvelon::WriteTextFile(options.frameTimes, report.Table(), error)) return Fail(error, 1);
+        std::cout << report.Summary(options.screenWidth, options.screenHeight, options.passTimes);
+    } else {
+        int frames = options.framesGiven ? options.frames : (screenshot ? SCREENSHOT_FRAMES : 0);
+        backend->Run(frames);
+    }
 
     if (screenshot) {
         if (!backend->Screenshot(options.screenshot, error)) return Fail(error, 1);

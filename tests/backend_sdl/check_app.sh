@@ -11,7 +11,7 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 help=$("$app" --help) || fail "--help exited $?"
-for option in --screen --data-dir --seed --battle --headless --frames --screenshot --help --version; do
+for option in --screen --data-dir --seed --battle --headless --frames --screenshot --frame-times --pass-times --help --version; do
   grep -q -- "$option" <<<"$help" || fail "--help does not mention $option"
 done
 "$app" --version | grep -q '^karvelon [0-9]' || fail "--version"
@@ -74,6 +74,24 @@ env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$app" --screenshot "$tm
   --screen 480x270 --battle 50 --data-dir "$tmp/country2" >/dev/null 2>"$tmp/err" \
   || fail "--screenshot --battle 50 exited $?: $(cat "$tmp/err")"
 head -c 8 "$tmp/country.png" | od -An -tx1 | grep -q "89 50 4e 47 0d 0a 1a 0a" || fail "the battle screenshot is not a PNG"
+
+# Frame times of the largest attack: one line per timed frame after a header,
+# the soldiers of that attack all in the area, and the figures on the output.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$app" --battle 0 --frame-times "$tmp/times.txt" --frames 4 \
+  --pass-times --screen 320x180 --data-dir "$tmp/times" >"$tmp/out" 2>"$tmp/err" \
+  || fail "--frame-times exited $?: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/times.txt")" -eq 5 ] || fail "--frame-times --frames 4 wrote $(wc -l <"$tmp/times.txt") lines, not 5"
+grep -q "median .* p99 " "$tmp/out" || fail "--frame-times printed no median and p99: $(cat "$tmp/out")"
+soldiers=$(sed -n 's/.*largest attack \([0-9]*\) soldiers.*/\1/p' "$tmp/out")
+[ -n "$soldiers" ] && [ "$soldiers" -gt 0 ] || fail "--frame-times names no attack: $(cat "$tmp/out")"
+[ "$(awk 'NR > 1 { print $NF }' "$tmp/times.txt" | sort -n | head -1)" -ge "$soldiers" ] \
+  || fail "frames were timed before the whole attack was in: $(cat "$tmp/times.txt")"
+for bad in "--frame-times $tmp/x.txt" "--frame-times $tmp/x.txt --battle 0 --headless" "--pass-times --battle 0"; do
+  # shellcheck disable=SC2086
+  "$app" $bad --data-dir "$tmp/times" 2>"$tmp/err"; code=$?
+  [ $code -eq 2 ] || fail "'$bad' exited $code, not 2"
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "'$bad' said more than one line: $(cat "$tmp/err")"
+done
 
 # A real window, where there is a display server to open it on.
 if command -v xvfb-run >/dev/null 2>&1; then

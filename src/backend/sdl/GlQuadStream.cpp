@@ -35,17 +35,18 @@ void GlQuadStream::Clear() {
     quads_ = 0;
 }
 
-void GlQuadStream::Add(GLuint texture, QuadBlend blend, const float* vertices) {
+void GlQuadStream::Add(GLuint texture, QuadBlend blend, const float* vertices, int program) {
     vertices_.insert(vertices_.end(), vertices, vertices + 4 * floatsPerVertex_);
-    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend) {
+    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend &&
+        batches_.back().program == program) {
         ++batches_.back().quadCount;
     } else {
-        batches_.push_back({texture, blend, quads_, 1});
+        batches_.push_back({texture, blend, program, quads_, 1});
     }
     ++quads_;
 }
 
-int GlQuadStream::Draw() {
+int GlQuadStream::Draw(const std::function<void(int program)>& useProgram) {
     if (quads_ == 0) return 0;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -67,10 +68,17 @@ int GlQuadStream::Draw() {
     }
     glActiveTexture(GL_TEXTURE0);
     int draws = 0;
+    int bound = -1;
     for (const Batch& b : batches_) {
+        if (useProgram && b.program != bound) {
+            useProgram(b.program);
+            bound = b.program;
+        }
         glBindTexture(GL_TEXTURE_2D, b.texture);
         if (b.blend == QuadBlend::ADDITIVE) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        } else if (b.blend == QuadBlend::PREMULTIPLIED) {
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }

@@ -4,12 +4,14 @@
 // and blending go out in one draw.
 #include <epoxy/gl.h>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 namespace engine {
 
-enum class QuadBlend { ALPHA, ADDITIVE };
+// PREMULTIPLIED: the colour is already multiplied by its alpha.
+enum class QuadBlend { ALPHA, ADDITIVE, PREMULTIPLIED };
 
 class GlQuadStream {
 public:
@@ -26,18 +28,21 @@ public:
     // Vertices are runs of floats in the order of `layout`.
     void Create(std::initializer_list<Attribute> layout);
     void Clear();
-    // Four vertices (floatsPerVertex floats each), going round the quad.
-    void Add(GLuint texture, QuadBlend blend, const float* vertices);
+    // Four vertices (floatsPerVertex floats each), going round the quad; `program`
+    // picks one of the caller's programs (see Draw).
+    void Add(GLuint texture, QuadBlend blend, const float* vertices, int program = 0);
     size_t QuadCount() const { return quads_; }
     int FloatsPerVertex() const { return floatsPerVertex_; }
-    // Uploads and draws everything added since Clear with the bound program;
-    // returns the number of draw calls.
-    int Draw();
+    // Uploads and draws everything added since Clear with the bound program, or
+    // with what `useProgram` binds for each run of quads of one program; returns
+    // the number of draw calls.
+    int Draw(const std::function<void(int program)>& useProgram = {});
 
 private:
     struct Batch {
         GLuint texture;
         QuadBlend blend;
+        int program;
         size_t firstQuad;
         size_t quadCount;
     };

@@ -74,6 +74,8 @@ GlRenderer::~GlRenderer() {
     if (crispSampler_ != 0) glDeleteSamplers(1, &crispSampler_);
     if (shadowFbo_ != 0) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_ != 0) glDeleteTextures(1, &shadowTexture_);
+    if (keptFbo_ != 0) glDeleteFramebuffers(1, &keptFbo_);
+    if (keptTexture_ != 0) glDeleteTextures(1, &keptTexture_);
 }
 
 bool GlRenderer::Create(std::string& error) {
@@ -86,7 +88,9 @@ bool GlRenderer::Create(std::string& error) {
     }
     if (!shadowProgram_.Build(shaders::SHADOW_VS, shaders::SHADOW_FS, why) ||
         !quadProgram_.Build(shaders::QUAD_VS, shaders::QUAD_FS, why) ||
-        !uiProgram_.Build(shaders::UI_VS, shaders::UI_FS, why)) {
+        !uiPlainProgram_.Build(shaders::UI_VS, shaders::UI_FS, why, "#define UI_KIND 0\n") ||
+        !uiTexturedProgram_.Build(shaders::UI_VS, shaders::UI_FS, why, "#define UI_KIND 1\n") ||
+        !uiProgram_.Build(shaders::UI_VS, shaders::UI_FS, why, "#define UI_KIND 2\n")) {
         error = "shader build failed: " + why;
         return false;
     }
@@ -130,6 +134,11 @@ void GlRenderer::SetFramebufferSize(int width, int height) {
 void GlRenderer::RenderFrame() {
     if (!created_) return;
     stats_ = {};
+    keptInFrame_ = false;
+    if (passTiming_) {
+        glFinish();
+        passStart_ = std::chrono::steady_clock::now();
+    }
     library_ = TextureLibrary::Of(engine_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
@@ -143,6 +152,7 @@ void GlRenderer::RenderFrame() {
 
     CollectMeshes();
     FindLights();
+    MarkPass(stats_.passMs.collect);
     for (Camera* camera : cameras) {
         DrawCamera(*camera);
         ++stats_.cameras;
@@ -151,10 +161,19 @@ void GlRenderer::RenderFrame() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBindSampler(0, flatSampler_);
-    uiPainter_->Draw(uiProgram_, width_, height_, stats_);
+    uiPainter_->Draw({&uiPlainProgram_, &uiTexturedProgram_, &uiProgram_}, width_, height_, stats_);
     glBindSampler(0, 0);
     glDisable(GL_BLEND);
     textures_.EndFrame();
+    MarkPass(stats_.passMs.ui);
+}
+
+void GlRenderer::MarkPass(double& slot) {
+    if (!passTiming_) return;
+    glFinish();
+    auto now = std::chrono::steady_clock::now();
+    slot += std::chrono::duration<double, std::milli>(now - passStart_).count();
+    passStart_ = now;
 }
 
 Mat4 GlRenderer::PoseCorrection(const Animator& animator) {
@@ -202,6 +221,7 @@ void GlRenderer::CollectMeshes() {
             model = PoseCorrection(*a) * model;
         }
         MeshItem it;
+        it.key = r;
         it.mesh = r->mesh;
         it.material = &m;
         it.data.model = model;
@@ -265,6 +285,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     float texelWorld = 0.0f;
     bool shadows = sun_.present && sun_.shadowStrength > 0.0f &&
                    RenderShadowMap(camera, lightViewProjection, texelWorld);
+    MarkPass(stats_.passMs.shadows);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
@@ -272,7 +293,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
     if (camera.clearFlags == CameraClearFlags::SOLID_COLOR) {
         const Color& bg = camera.backgroundColor;
         glClearColor(bg.x, bg.y, bg.z, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Under a ground that fills the view every pixel is drawn anyway: clearing
+        // the colour too would only cost another pass over the screen.
+        glClear(GroundFillsView(camera) ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clearFlags == CameraClearFlags::DEPTH_ONLY) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -293,6 +316,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glDisable(GL_BLEND);
     glBindSampler(0, engine_.GetApplication().qualityLevel >= 2 ? smoothSampler_ : crispSampler_);
     DrawMeshList(opaque, false);
+    MarkPass(stats_.passMs.opaque);
 
     std::stable_sort(transparent.begin(), transparent.end(), [&eye](const MeshItem* a, const MeshItem* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -301,6 +325,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawMeshList(transparent, true);
+    MarkPass(stats_.passMs.transparent);
 
     glDisable(GL_CULL_FACE);
     glBindSampler(0, flatSampler_);
@@ -308,6 +333,42 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    MarkPass(stats_.passMs.quads);
+}
+
+bool GlRenderer::GroundFillsView(const Camera& camera) const {
+    const Mat4 clipToWorld = glm::inverse(camera.ViewProjectionMatrix());
+    for (const MeshItem& it : items_) {
+        if (it.mesh != PrimitiveMesh::PLANE || it.transparent || it.material->alphaCutoff > 0.0f ||
+            (camera.cullingMask & it.layerBit) == 0)
+            continue;
+        // Every corner of the view, from the near plane to the far one, crosses the
+        // plane's front inside its edges: then every line of sight in between does.
+        const Mat4 toLocal = glm::inverse(it.data.model) * clipToWorld;
+        bool fills = true;
+        for (float cx : {-1.0f, 1.0f}) {
+            for (float cy : {-1.0f, 1.0f}) {
+                Vec4 a = toLocal * Vec4(cx, cy, -1.0f, 1.0f);
+                Vec4 b = toLocal * Vec4(cx, cy, 1.0f, 1.0f);
+                if (std::abs(a.w) < 1e-12f || std::abs(b.w) < 1e-12f) return false;
+                Vec3 nearPoint = Vec3(a) / a.w;
+                Vec3 farPoint = Vec3(b) / b.w;
+                if (nearPoint.y <= 0.0f || farPoint.y >= 0.0f) {
+                    fills = false;
+                    break;
+                }
+                Vec3 hit = glm::mix(nearPoint, farPoint, nearPoint.y / (nearPoint.y - farPoint.y));
+                // A texel's width inside the plane's 10 x 10 units, for rounding.
+                if (std::abs(hit.x) > 4.99f || std::abs(hit.z) > 4.99f) {
+                    fills = false;
+                    break;
+                }
+            }
+            if (!fills) break;
+        }
+        if (fills) return true;
+    }
+    return false;
 }
 
 void GlRenderer::PreparePass(Camera& camera, const Mat4& lightViewProjection, float texelWorld,
@@ -482,8 +543,9 @@ void GlRenderer::EnsureShadowMap(int size) {
     if (size == shadowSize_) return;
     if (shadowTexture_ == 0) glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    // Float depth: a software rasterizer compares it without unpacking, the cheapest
+    // of the depth formats to look up.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     // Every lookup compares the four nearest texels and blends them: edges come out
     // smooth instead of in texel steps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -502,12 +564,19 @@ void GlRenderer::EnsureShadowMap(int size) {
 
 bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld) {
     Mat4 lightView = glm::mat4_cast(glm::inverse(sun_.rotation));
+    // Casters that stand still come from the kept map: the first camera with shadows
+    // in each frame keeps one (the battle has one).
+    const bool keeping = !keptInFrame_;
+    keptInFrame_ = true;
+    if (keeping) casterCache_.BeginFrame();
     // The map covers what casts shadows inside the camera's view out to the shadow distance.
     Box2 casters;
     for (const MeshItem& it : items_) {
         if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
         casters.Add(Vec2(lightView * Vec4(it.centre, 1.0f)), it.radius);
+        if (keeping) casterCache_.Add(it.key, {it.mesh, it.doubleSided, it.data.model});
     }
+    if (keeping) casterCache_.EndFrame();
     if (casters.Empty()) return false;
     Box2 view;
     float reach = std::min(camera.farClipPlane, RenderSettings::Current(engine_).shadowDistance);
@@ -522,41 +591,111 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     area.min = glm::max(casters.min, view.min);
     area.max = glm::min(casters.max, view.max);
     if (area.Empty()) return false;
-
-    // A square map whose texels stay put while the view moves, so edges do not crawl.
-    float extent = std::max(area.max.x - area.min.x, area.max.y - area.min.y) * 1.02f;
-    int size = ShadowMapSize(extent);
-    EnsureShadowMap(size);
-    texelWorld = extent / static_cast<float>(size);
-    Vec2 centre = glm::floor((area.min + area.max) * 0.5f / texelWorld) * texelWorld;
-    Vec2 lo = centre - Vec2(extent * 0.5f);
-    Vec2 hi = centre + Vec2(extent * 0.5f);
     // Depth covers the casters only: what lies beyond the farthest of them (the
     // ground) is compared at the far end by the shaders, and a tight range keeps the
     // depth steps small enough for a small bias.
-    float nearZ = 1e30f;
-    float farZ = -1e30f;
-    for (const MeshItem& it : items_) {
-        if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
-        Vec3 c = Vec3(lightView * Vec4(it.centre, 1.0f));
-        if (c.x + it.radius < lo.x || c.x - it.radius > hi.x || c.y + it.radius < lo.y ||
-            c.y - it.radius > hi.y)
-            continue;
-        nearZ = std::min(nearZ, c.z - it.radius);
-        farZ = std::max(farZ, c.z + it.radius);
-    }
+    auto depthRange = [&](const Vec2& lo, const Vec2& hi, float& nearZ, float& farZ) {
+        nearZ = 1e30f;
+        farZ = -1e30f;
+        for (const MeshItem& it : items_) {
+            if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
+            Vec3 c = Vec3(lightView * Vec4(it.centre, 1.0f));
+            if (c.x + it.radius < lo.x || c.x - it.radius > hi.x || c.y + it.radius < lo.y ||
+                c.y - it.radius > hi.y)
+                continue;
+            nearZ = std::min(nearZ, c.z - it.radius);
+            farZ = std::max(farZ, c.z + it.radius);
+        }
+    };
+    float nearZ = 0.0f;
+    float farZ = 0.0f;
+    depthRange(area.min, area.max, nearZ, farZ);
     if (nearZ >= farZ) return false;
-    Mat4 projection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, nearZ - 0.5f, farZ + 0.5f);
+
+    // The kept map serves while it holds what it should and its square still covers
+    // the casters in view at the same detail; otherwise it is made again, a little
+    // larger, so that soldiers walking about do not remake it every frame.
+    float wantedExtent = std::max(area.max.x - area.min.x, area.max.y - area.min.y) * 1.02f;
+    KeptMap fresh;
+    KeptMap& k = keeping ? kept_ : fresh;
+    bool reuse = keeping && k.valid && k.lightView == lightView && !casterCache_.Broken() &&
+                 !casterCache_.WantsRemake() &&
+                 glm::all(glm::greaterThanEqual(area.min, k.lo)) && glm::all(glm::lessThanEqual(area.max, k.hi)) &&
+                 nearZ >= k.nearZ && farZ <= k.farZ && k.extent <= wantedExtent * 1.15f &&
+                 ShadowMapSize(k.extent) == k.size;
+    if (!reuse) {
+        Vec2 grow(wantedExtent * 0.05f);
+        area.min -= grow;
+        area.max += grow;
+        // A square map whose texels stay put while the view moves, so edges do not crawl.
+        k.extent = std::max(area.max.x - area.min.x, area.max.y - area.min.y) * 1.02f;
+        k.size = ShadowMapSize(k.extent);
+        float texel = k.extent / static_cast<float>(k.size);
+        Vec2 centre = glm::floor((area.min + area.max) * 0.5f / texel) * texel;
+        k.lo = centre - Vec2(k.extent * 0.5f);
+        k.hi = centre + Vec2(k.extent * 0.5f);
+        depthRange(k.lo, k.hi, k.nearZ, k.farZ);
+        k.nearZ -= 1.0f;
+        k.farZ += 1.0f;
+        k.lightView = lightView;
+        k.valid = false;
+    }
+    int size = k.size;
+    EnsureShadowMap(size);
+    texelWorld = k.extent / static_cast<float>(size);
+    Mat4 projection = glm::orthoLH_NO(k.lo.x, k.hi.x, k.lo.y, k.hi.y, k.nearZ - 0.5f, k.farZ + 0.5f);
     lightViewProjection = projection * lightView;
+    shadowDepthRange_ = k.farZ - k.nearZ + 1.0f;
 
     Frustum lightFrustum = Frustum::From(lightViewProjection);
-    std::vector<const MeshItem*> drawn;
+    std::vector<const MeshItem*> kept;
+    std::vector<const MeshItem*> moving;
     for (const MeshItem& it : items_) {
-        if (it.castShadows && (camera.cullingMask & it.layerBit) != 0 &&
-            lightFrustum.Visible(it.centre, it.radius)) {
-            drawn.push_back(&it);
-        }
+        if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0 ||
+            !lightFrustum.Visible(it.centre, it.radius))
+            continue;
+        bool still = keeping && (reuse ? casterCache_.InMap(it.key) : casterCache_.Settled(it.key));
+        (still ? kept : moving).push_back(&it);
     }
+
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    shadowProgram_.Use();
+    shadowProgram_.Set("uLightViewProjection", lightViewProjection);
+    glViewport(0, 0, size, size);
+    if (keeping && !reuse) {
+        // The still casters, once, into the kept map.
+        EnsureKeptMap(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, keptFbo_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(kept);
+        casterCache_.MapMade();
+        k.valid = true;
+        ++stats_.shadowMapsKept;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    if (keeping) {
+        // A plain copy of the still casters' depths, then what moves over them.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFbo_);
+        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, shadowFbo_);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        moving.insert(moving.end(), kept.begin(), kept.end());
+        kept.clear();
+    }
+    DrawCasters(moving);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    stats_.shadowCasters += static_cast<int>(moving.size());
+    stats_.shadowCastersKept += static_cast<int>(kept.size());
+    return true;
+}
+
+void GlRenderer::DrawCasters(std::vector<const MeshItem*>& drawn) {
+    if (drawn.empty()) return;
     std::stable_sort(drawn.begin(), drawn.end(), [](const MeshItem* a, const MeshItem* b) {
         return std::make_pair(a->doubleSided, a->mesh) < std::make_pair(b->doubleSided, b->mesh);
     });
@@ -564,18 +703,6 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     for (const MeshItem* it : drawn)
         upload_.push_back(it->data);
     meshes_.UploadInstances(upload_);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, size, size);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    shadowDepthRange_ = farZ - nearZ + 1.0f;
-    shadowProgram_.Use();
-    shadowProgram_.Set("uLightViewProjection", lightViewProjection);
     for (size_t i = 0; i < drawn.size();) {
         size_t j = i + 1;
         while (j < drawn.size() && drawn[j]->mesh == drawn[i]->mesh &&
@@ -591,9 +718,21 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
         ++stats_.drawCalls;
         i = j;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    stats_.shadowCasters += static_cast<int>(drawn.size());
-    return true;
+}
+
+void GlRenderer::EnsureKeptMap(int size) {
+    if (size == keptSize_) return;
+    if (keptTexture_ == 0) glGenTextures(1, &keptTexture_);
+    glBindTexture(GL_TEXTURE_2D, keptTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (keptFbo_ == 0) glGenFramebuffers(1, &keptFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, keptTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    keptSize_ = size;
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 // Draws the engine's scenes with OpenGL 3.3 core at render time of every frame:
-// for each camera in depth order the sun's shadow map, the opaque meshes
+// for each camera in depth order the sun's shadow map (still casters copied from
+// a map kept between frames, what moves drawn over them), the opaque meshes
 // (instanced), the transparent ones back to front, then particles, sprites and
 // world text; last the interface of every canvas over everything.
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "backend/sdl/GlQuadStream.h"
 #include "backend/sdl/GlTextures.h"
 #include "backend/sdl/RenderStats.h"
+#include "backend/sdl/ShadowCasterCache.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
@@ -46,9 +49,12 @@ public:
     void OnRender() override { RenderFrame(); }
 
     const RenderStats& LastStats() const { return stats_; }
+    // Waits for the GPU at the end of every pass and times it (RenderStats::passMs).
+    void SetPassTiming(bool on) { passTiming_ = on; }
 
 private:
     struct MeshItem {
+        const void* key = nullptr;  // the renderer, from frame to frame
         MeshInstanceData data;
         PrimitiveMesh mesh = PrimitiveMesh::BOX;
         const Material* material = nullptr;
@@ -74,7 +80,21 @@ private:
     Mat4 LimbCorrection(const LimbMotion& limb, const Animator& animator);
     void FindLights();
     void DrawCamera(Camera& camera);
+    // An opaque plane covers all of the camera's view.
+    bool GroundFillsView(const Camera& camera) const;
     bool RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld);
+    void DrawCasters(std::vector<const MeshItem*>& casters);
+    // Where the kept map of still casters (ShadowCasterCache) was drawn from.
+    struct KeptMap {
+        bool valid = false;
+        Mat4 lightView{1.0f};
+        Vec2 lo{0.0f};
+        Vec2 hi{0.0f};
+        float nearZ = 0.0f;
+        float farZ = 0.0f;
+        float extent = 0.0f;
+        int size = 0;
+    };
     // What every mesh program of one camera pass is told.
     struct PassLighting {
         Mat4 viewProjection{1.0f};
@@ -97,6 +117,9 @@ private:
     void ApplyPassUniforms(GlProgram& program, int key);
     int ShadowMapSize(float extent) const;
     void EnsureShadowMap(int size);
+    void EnsureKeptMap(int size);
+    // With pass timing on: adds the time since the last mark to `slot`.
+    void MarkPass(double& slot);
 
     Engine& engine_;
     FontLibrary& fonts_;
@@ -107,6 +130,8 @@ private:
     PassLighting pass_;
     GlProgram shadowProgram_;
     GlProgram quadProgram_;
+    GlProgram uiPlainProgram_;
+    GlProgram uiTexturedProgram_;
     GlProgram uiProgram_;
     std::unique_ptr<WorldQuads> worldQuads_;
     std::unique_ptr<UiPainter> uiPainter_;
@@ -117,8 +142,16 @@ private:
     GLuint shadowFbo_ = 0;
     GLuint shadowTexture_ = 0;
     int shadowSize_ = 0;
+    GLuint keptFbo_ = 0;
+    GLuint keptTexture_ = 0;
+    int keptSize_ = 0;
+    KeptMap kept_;
+    ShadowCasterCache casterCache_;
+    bool keptInFrame_ = false;
     float shadowDepthRange_ = 1.0f;
     bool created_ = false;
+    bool passTiming_ = false;
+    std::chrono::steady_clock::time_point passStart_;
     int width_ = 1;
     int height_ = 1;
 

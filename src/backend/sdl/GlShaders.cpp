@@ -226,6 +226,10 @@ void main() {
 }
 )";
 
+// Built with UI_KIND 0 (plain colour), 1 (colour times picture) or 2 (picture,
+// fills and clip rectangle): most of the interface needs no more than the first
+// two, and a software rasterizer runs every instruction of the shader at every
+// pixel, branches or not.
 const char* const UI_VS = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;  // screen pixels, bottom-left origin
 layout(location = 1) in vec2 aUv;
@@ -234,29 +238,40 @@ layout(location = 3) in vec2 aLocal;     // 0..1 across the rectangle
 layout(location = 4) in vec4 aFill;      // type, amount, origin, clockwise (+2: no picture)
 layout(location = 5) in vec4 aClip;      // x0, y0, x1, y1 in pixels
 uniform vec2 uScreen;
-out vec2 vUv;
 out vec4 vColor;
+#if UI_KIND >= 1
+out vec2 vUv;
+#endif
+#if UI_KIND == 2
 out vec2 vLocal;
 flat out vec4 vFill;
 flat out vec4 vClip;
+#endif
 void main() {
-    vUv = aUv;
     vColor = aColor;
+#if UI_KIND >= 1
+    vUv = aUv;
+#endif
+#if UI_KIND == 2
     vLocal = aLocal;
     vFill = aFill;
     vClip = aClip;
+#endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* const UI_FS = R"(#version 330 core
-in vec2 vUv;
 in vec4 vColor;
+out vec4 fragColor;
+#if UI_KIND >= 1
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#if UI_KIND == 2
 in vec2 vLocal;
 flat in vec4 vFill;
 flat in vec4 vClip;
-uniform sampler2D uTexture;
-out vec4 fragColor;
 
 const float TAU = 6.28318530718;
 
@@ -286,15 +301,22 @@ bool Filled() {
     if (a < 0.0) a += TAU;
     return a <= amount * TAU;
 }
+#endif
 
 void main() {
-    // Plain rectangles (flag 2 in w) skip the picture: one lookup less per pixel.
+#if UI_KIND == 0
+    fragColor = vColor;
+#elif UI_KIND == 1
+    fragColor = vColor * texture(uTexture, vUv);
+#else
+    // Plain rectangles (flag 2 in w) skip the picture.
     vec4 c = vFill.w > 1.5 ? vColor : vColor * texture(uTexture, vUv);
     vec2 p = gl_FragCoord.xy;
     // Outside the clip rectangle or the fill: nothing (blended away, no discard).
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) c.a = 0.0;
     if (vFill.x > 0.5 && !Filled()) c.a = 0.0;
     fragColor = c;
+#endif
 }
 )";
 

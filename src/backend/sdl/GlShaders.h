@@ -13,7 +13,8 @@ extern const char* const SHADOW_FS;
 // Textured, coloured quads in the world: particles, sprites, world text.
 extern const char* const QUAD_VS;
 extern const char* const QUAD_FS;
-// Interface rectangles in screen pixels with fills and clipping.
+// Interface rectangles in screen pixels: plain, with a picture, or with fills and
+// clipping (UI_KIND 0, 1, 2).
 extern const char* const UI_VS;
 extern const char* const UI_FS;
 

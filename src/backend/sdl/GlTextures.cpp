@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "backend/sdl/UiLayerGrid.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,7 @@ GlTextures::~GlTextures() {
 
 void GlTextures::Create() {
     white_ = Upload(TextureImage::Solid(2, 2, Color(1.0f)), false);
+    white_.smooth = true;
 }
 
 GlTexture GlTextures::Upload(const TextureImage& image, bool mipmaps, GLuint reuse) {
@@ -52,6 +55,7 @@ const GlTexture& GlTextures::Image(const TextureLibrary* library, std::string_vi
     if (image == nullptr || image->Empty()) return white_;
     GLuint reuse = it != images_.end() ? it->second.texture.id : 0;
     ImageEntry entry{Upload(*image, true, reuse), version};
+    entry.texture.smooth = UiLayerGrid::IsSmooth(*image);
     if (it != images_.end()) {
         it->second = entry;
         return it->second.texture;

@@ -20,6 +20,8 @@ struct GlTexture {
     int height = 0;
     // Nine-slice border in texels (see TextureImage::sliceBorder).
     int sliceBorder = 0;
+    // Straight interpolation across a few texels reproduces it (UiLayerGrid).
+    bool smooth = false;
 };
 
 class GlTextures {

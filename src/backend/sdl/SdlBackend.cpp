@@ -35,13 +35,16 @@ constexpr float LONGEST_FRAME = 0.25f;
 // engine may outlast the GPU objects, which the backend frees with its context.
 class RenderModule : public EngineModule {
 public:
-    explicit RenderModule(std::weak_ptr<GlRenderer> renderer) : renderer_(std::move(renderer)) {}
+    RenderModule(std::weak_ptr<GlRenderer> renderer, const bool& drawing)
+        : renderer_(std::move(renderer)), drawing_(drawing) {}
     void OnRender() override {
+        if (!drawing_) return;
         if (auto r = renderer_.lock()) r->RenderFrame();
     }
 
 private:
     std::weak_ptr<GlRenderer> renderer_;
+    const bool& drawing_;
 };
 
 }  // namespace
@@ -162,7 +165,7 @@ bool SdlBackend::Start(Engine& engine, const BackendConfig& config, std::string&
 
     renderer_ = std::make_shared<GlRenderer>(engine, *fonts_);
     if (!renderer_->Create(error)) return false;
-    engine.AddModule<RenderModule>(renderer_);
+    engine.AddModule<RenderModule>(renderer_, drawing_);
     UpdateSize();
     engine.GetApplication().openUrlHandler = [](const std::string& url) {
         return SDL_OpenURL(url.c_str()) == 0;
@@ -228,7 +231,7 @@ bool SdlBackend::RunFrame() {
                   : config_.offscreen              ? 1.0f / 60.0f
                                                    : std::clamp(measured, 0.0f, LONGEST_FRAME);
     engine_->Tick(frame);
-    SDL_GL_SwapWindow(window_);
+    if (drawing_) SDL_GL_SwapWindow(window_);
 
     // Without vsync, keep to the frame rate the game asks for.
     int target = engine_->GetApplication().targetFrameRate;
@@ -244,6 +247,10 @@ bool SdlBackend::RunFrame() {
 void SdlBackend::SetWindowSize(int width, int height) {
     if (window_ == nullptr) return;
     SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+}
+
+void SdlBackend::SetPassTiming(bool on) {
+    if (renderer_) renderer_->SetPassTiming(on);
 }
 
 void SdlBackend::FinishGpu() {

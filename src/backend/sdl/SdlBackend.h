@@ -42,6 +42,11 @@ public:
     void SetWindowSize(int width, int height);
     // Waits until the GPU has finished the frames sent (for timing them).
     void FinishGpu();
+    // Off: frames run the game without drawing (to skip ahead fast); on by default.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    // Each pass of a frame waits for the GPU and is timed (RenderStats' pass times);
+    // slower, so only for finding where the time goes.
+    void SetPassTiming(bool on);
     // A display a window could appear on (X11 or Wayland).
     static bool DisplayAvailable();
 
@@ -63,6 +68,7 @@ private:
     bool sdlStarted_ = false;
     bool quit_ = false;
     bool vsync_ = false;
+    bool drawing_ = true;
     unsigned long long lastCounter_ = 0;
     std::string audioDriver_;
     std::unique_ptr<FontLibrary> fonts_;

@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 constexpr float NO_CLIP = 1e9f;
 constexpr int BOLD_PIXELS = 20;
+constexpr int KIND_PLAIN = 0;
+constexpr int KIND_TEXTURED = 1;
+constexpr int KIND_FULL = 2;
 
 float FillTypeValue(FillType t) {
     switch (t) {
@@ -47,23 +50,41 @@ void UiPainter::Create() {
     stream_.Create({{0, 2}, {1, 2}, {2, 4}, {3, 2}, {4, 4}, {5, 4}});
 }
 
-void UiPainter::Draw(GlProgram& program, int width, int height, RenderStats& stats) {
+void UiPainter::Draw(const UiPrograms& programs, int width, int height, RenderStats& stats) {
     const UISystem* ui = UISystem::Of(engine_);
     if (ui == nullptr) return;
     stream_.Clear();
+    grid_.Clear();
+    const TextureLibrary* library = TextureLibrary::Of(engine_);
     ui->Visit([&](const DrawItem& item) {
         ++stats.uiItems;
         if (item.kind == DrawKind::IMAGE) {
+            const GlTexture& texture = textures_.Image(library, item.spriteId);
+            if (UiLayerGrid::Suits(item, texture, width, height)) {
+                if (!grid_.Accepts(item.rect)) {
+                    FlushGrid();
+                    grid_.Begin(item.rect);
+                }
+                bool plain = texture.id == textures_.White().id || library == nullptr;
+                grid_.Add(item, plain ? nullptr : library->Find(item.spriteId));
+                return;
+            }
+            FlushGrid();
             AddImage(item);
         } else {
+            FlushGrid();
             AddText(item);
         }
     });
+    FlushGrid();
     if (stream_.QuadCount() == 0) return;
-    program.Use();
-    program.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
-    program.Set("uTexture", 0);
-    stats.drawCalls += stream_.Draw();
+    GlProgram* const kinds[3] = {programs.plain, programs.textured, programs.full};
+    stats.drawCalls += stream_.Draw([&](int kind) {
+        GlProgram& p = *kinds[kind];
+        p.Use();
+        p.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+        p.Set("uTexture", 0);
+    });
 }
 
 // One quad: corners go top-left, top-right, bottom-right, bottom-left; the picture's
@@ -84,30 +105,44 @@ void UiPainter::Quad(unsigned texture, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, con
     };
     const Vec2 pos[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
     const Vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+    const Vec4 colours[4] = {colour, colour, colour, colour};
+    const Vec2 locals[4] = {local(pos[0]), local(pos[1]), local(pos[2]), local(pos[3])};
+    Corners(texture, pos, uv, colours, locals, fillParams, clip, QuadBlend::ALPHA);
+}
+
+void UiPainter::Corners(unsigned texture, const Vec2 (&pos)[4], const Vec2 (&uv)[4], const Vec4 (&colour)[4],
+                        const Vec2 (&local)[4], const Vec4& fill, const Vec4& clip, QuadBlend blend) {
     float v[4 * 18];
     for (int i = 0; i < 4; ++i) {
         float* p = v + i * 18;
-        Vec2 l = local(pos[i]);
-        p[0] = pos[i].x;
-        p[1] = pos[i].y;
-        p[2] = uv[i].x;
-        p[3] = uv[i].y;
-        p[4] = colour.x;
-        p[5] = colour.y;
-        p[6] = colour.z;
-        p[7] = colour.w;
-        p[8] = l.x;
-        p[9] = l.y;
-        p[10] = fillParams.x;
-        p[11] = fillParams.y;
-        p[12] = fillParams.z;
-        p[13] = fillParams.w;
-        p[14] = clip.x;
-        p[15] = clip.y;
-        p[16] = clip.z;
-        p[17] = clip.w;
+        const float values[18] = {pos[i].x,    pos[i].y,    uv[i].x,     uv[i].y,     colour[i].x, colour[i].y,
+                                  colour[i].z, colour[i].w, local[i].x,  local[i].y,  fill.x,      fill.y,
+                                  fill.z,      fill.w,      clip.x,      clip.y,      clip.z,      clip.w};
+        std::copy(values, values + 18, p);
     }
-    stream_.Add(texture, QuadBlend::ALPHA, v);
+    // The cheapest program that draws it the same.
+    bool plain = fill.w > 1.5f;
+    bool simple = fill.x < 0.5f && clip.x <= -NO_CLIP && clip.y <= -NO_CLIP && clip.z >= NO_CLIP && clip.w >= NO_CLIP;
+    int kind = !simple ? KIND_FULL : plain ? KIND_PLAIN : KIND_TEXTURED;
+    stream_.Add(texture, blend, v, kind);
+}
+
+void UiPainter::FlushGrid() {
+    if (grid_.Empty()) return;
+    // Plain colour (flag 2 of w), no fill, no clip: the shader passes the colour on.
+    const Vec4 fill(0.0f, 0.0f, 0.0f, 2.0f);
+    const Vec4 clip(-NO_CLIP, -NO_CLIP, NO_CLIP, NO_CLIP);
+    const Vec2 uv[4] = {Vec2(0.0f), Vec2(0.0f), Vec2(0.0f), Vec2(0.0f)};
+    const Vec2 local[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+    Vec2 pos[4];
+    Vec4 colour[4];
+    for (int cy = 0; cy < grid_.CellsY(); ++cy) {
+        for (int cx = 0; cx < grid_.CellsX(); ++cx) {
+            if (grid_.Cell(cx, cy, pos, colour))
+                Corners(textures_.White().id, pos, uv, colour, local, fill, clip, QuadBlend::PREMULTIPLIED);
+        }
+    }
+    grid_.Clear();
 }
 
 void UiPainter::Rect(unsigned texture, float x0, float y0, float x1, float y1, const DrawItem& item,
