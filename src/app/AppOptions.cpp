@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "bot/BotSkill.h"
 #include "foundation/GameConstants.h"
 
 namespace karvelon {
@@ -94,6 +95,14 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             options.frameTimes = v;
         } else if (arg == "--pass-times") {
             options.passTimes = true;
+        } else if (arg == "--bot") {
+            if (!value(v)) return false;
+            Bot::BotSkill skill;
+            if (!Bot::BotSkillByName(v, skill)) {
+                error = "--bot wants weak, normal or strong, not '" + v + "'";
+                return false;
+            }
+            options.bot = v;
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -101,6 +110,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
     }
     if (!options.frameTimes.empty() && (!options.battle || options.headless)) {
         error = "--frame-times times a drawn battle: it needs --battle N and no --headless";
+        return false;
+    }
+    if (!options.bot.empty() && (!options.battle || !options.frameTimes.empty())) {
+        error = "--bot plays a battle: it needs --battle N and no --frame-times";
         return false;
     }
     if (options.passTimes && options.frameTimes.empty()) {
@@ -131,6 +144,8 @@ std::string AppUsage() {
            "                     median and p99 on the standard output (draws offscreen; with\n"
            "                     --screenshot, the picture is the last timed frame)\n"
            "  --pass-times       with --frame-times: time every drawing pass too (slower)\n"
+           "  --bot SKILL        with --battle: the bot (weak, normal or strong) plays the hero\n"
+           "                     through the touch screen, and starts every battle by itself\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "\n"

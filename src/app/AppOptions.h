@@ -21,6 +21,8 @@ struct AppOptions {
     // Frame times of the battle's largest attack, one line per frame (drawn offscreen).
     std::string frameTimes;
     bool passTimes = false;
+    // Empty: the player plays. Otherwise the bot's skill name: it plays the hero.
+    std::string bot;
     bool help = false;
     bool version = false;
 };

@@ -67,17 +67,17 @@ std::string FrameTimeReport::Table() const {
 
 std::string FrameTimeReport::Summary(int width, int height, bool passTimes) const {
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::string out = std::to_string(frames.size()) + " frames at " + std::to_string(width) + "x" +
-                      std::to_string(height) + ", LP_NUM_THREADS " +
-                      (threads != nullptr ? std::string(threads) : std::string("unset (all cores)")) +
-                      ", largest attack " + std::to_string(wave) + " soldiers (in after " +
-                      std::to_string(skippedFrames) + " undrawn frames), " + std::to_string(lastStats.meshes) +
-                      " meshes, " + std::to_string(lastStats.shadowCasters + lastStats.shadowCastersKept) +
-                      " shadow casters (" + std::to_string(lastStats.shadowCastersKept) +
-                      " still ones from the kept map, made " + std::to_string(keptMapsMade) +
-                      " times in the timed frames), " +
-                      std::to_string(lastStats.quads) + " world quads, " + std::to_string(lastStats.uiItems) +
-                      " ui items, " + std::to_string(lastStats.drawCalls) + " draw calls\n";
+    std::string out =
+        std::to_string(frames.size()) + " frames at " + std::to_string(width) + "x" + std::to_string(height) +
+        ", LP_NUM_THREADS " +
+        (threads != nullptr && *threads != '\0' ? std::string(threads) : std::string("unset (all cores)")) +
+        ", largest attack " + std::to_string(wave) + " soldiers (in after " + std::to_string(skippedFrames) +
+        " undrawn frames), " + std::to_string(lastStats.meshes) + " meshes, " +
+        std::to_string(lastStats.shadowCasters + lastStats.shadowCastersKept) + " shadow casters (" +
+        std::to_string(lastStats.shadowCastersKept) + " still ones from the kept map, made " +
+        std::to_string(keptMapsMade) + " times in the timed frames), " + std::to_string(lastStats.quads) +
+        " world quads, " + std::to_string(lastStats.uiItems) + " ui items, " +
+        std::to_string(lastStats.drawCalls) + " draw calls\n";
     out += "frame ms: median " + Fixed(Percentile(0.5)) + "  p99 " + Fixed(Percentile(0.99)) + "  mean " +
            Fixed(Mean()) + "  max " + Fixed(Percentile(1.0)) + "; cpu ms per frame, all threads " +
            Fixed(cpuMsPerFrame) + "\n";
@@ -106,9 +106,9 @@ bool RunFrameTimes(engine::SdlBackend& backend, const LargestWaveStart& stage, c
     }
     backend.SetDrawing(true);
     if (!stage.Ready()) {
-        error = "the largest attack never came into the area (" + std::to_string(stage.InsideCount()) + " of " +
-                std::to_string(stage.Wave()) + " soldiers after " + std::to_string(report.skippedFrames) +
-                " frames)";
+        error = "the largest attack never came into the area (" + std::to_string(stage.InsideCount()) +
+                " of " + std::to_string(stage.Wave()) + " soldiers after " +
+                std::to_string(report.skippedFrames) + " frames)";
         return false;
     }
     report.wave = stage.Wave();

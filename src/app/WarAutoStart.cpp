@@ -3,6 +3,7 @@
 #include "battle/GameControl.h"
 #include "battle/PanelGameStart.h"
 #include "battle/PanelHelp.h"
+#include "bot/HeroBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Widget.h"
@@ -11,7 +12,8 @@ namespace karvelon {
 
 void WarAutoStart::Update() {
     Game::GameControl* control = Game::GameControl::Find();
-    if (control == nullptr || !control->isGameCreated) return;
+    if (control == nullptr || !control->isGameCreated || control->GetGameObject().Serial() == startedFor_)
+        return;
     if (auto* help = Game::PanelHelp::Instance(); help != nullptr && help->background->ActiveSelf()) {
         help->CloseHelpScreen();
         return;
@@ -19,7 +21,15 @@ void WarAutoStart::Update() {
     auto* start = Game::PanelGameStart::Instance();
     if (start == nullptr || !start->background->ActiveSelf()) return;
     start->ButtonStart();
-    GetEngine().Destroy(&GetGameObject());
+    if (!botSkill) {
+        GetEngine().Destroy(&GetGameObject());
+        return;
+    }
+    startedFor_ = control->GetGameObject().Serial();
+    // Made in the battle's scene, so a reload takes it away with the battle.
+    auto& bot = GetEngine().CreateObject("Bot").AddComponent<Bot::HeroBot>();
+    bot.skill = *botSkill;
+    bot.seed = botSeed * 7919u + 17u;
 }
 
 }  // namespace karvelon

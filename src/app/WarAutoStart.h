@@ -1,14 +1,26 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
+#include "bot/BotSkill.h"
 #include "engine/core/Component.h"
 
 namespace karvelon {
 
-// For pictures of a battle: closes the help screens and presses the start button
-// as soon as the battle shows them, then removes itself. Lives in the persistent
-// scene so that it sees the battle the load builds.
+// Closes the help screens and presses the start button as soon as a battle shows
+// them. For a picture it does so once and removes itself; with a bot skill it
+// stays for every battle (try again included) and hands each one to the bot.
+// Lives in the persistent scene so that it sees the battles the loads build.
 class WarAutoStart : public engine::Component {
 public:
+    std::optional<Bot::BotSkill> botSkill;
+    uint64_t botSeed = 1;
+
     void Update() override;
+
+private:
+    // The serial of the battle's game control last started (0: none yet).
+    uint64_t startedFor_ = 0;
 };
 
 }  // namespace karvelon

@@ -19,6 +19,7 @@
 #include "backend/sdl/SdlBackend.h"
 #include "backend/sdl/SdlInput.h"
 #include "battle/BattleHooks.h"
+#include "bot/BotSkill.h"
 #include "data/PrepareData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -116,10 +117,17 @@ int main(int argc, char** argv) {
             engine::Object& starter = engine.CreateObject("Largest Wave Start");
             wave = &starter.AddComponent<karvelon::LargestWaveStart>();
             engine.DontDestroyOnLoad(starter);
-        } else if (screenshot) {
-            // A picture of a battle shows the war under way, not its start screen.
+        } else if (screenshot || !options.bot.empty()) {
+            // A picture of a battle shows the war under way, not its start screen;
+            // a bot starts every battle it is given.
             engine::Object& starter = engine.CreateObject("War Auto Start");
-            starter.AddComponent<karvelon::WarAutoStart>();
+            auto& autoStart = starter.AddComponent<karvelon::WarAutoStart>();
+            if (!options.bot.empty()) {
+                Bot::BotSkill skill;
+                Bot::BotSkillByName(options.bot, skill);
+                autoStart.botSkill = skill;
+                autoStart.botSeed = options.seed;
+            }
             engine.DontDestroyOnLoad(starter);
         }
         engine.LoadScene(Constants::SceneIndex::GAME);

@@ -10,10 +10,12 @@
 
 #include "app/AppOptions.h"
 #include "app/BattleLaunch.h"
+#include "app/WarAutoStart.h"
 #include "backend/sdl/SdlBackend.h"
 #include "battle/GameControl.h"
 #include "battle/PanelDefeat.h"
 #include "battle/PanelFirstBattleComplete.h"
+#include "battle/PanelGameStart.h"
 #include "battle/PanelVictory.h"
 #include "data/CountriesDataControl.h"
 #include "data/DataTestSupport.h"
@@ -23,6 +25,7 @@
 #include "engine/platform/StandardModules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "foundation/Constants.h"
 #include "navigation/AreaData.h"
 
@@ -56,6 +59,34 @@ TEST(AppOptions, BattleTakesACountryOrTheFirstBattleAndNamesItselfOtherwise) {
     std::string error;
     EXPECT_FALSE(Parse({"--battle"}, options, error));
     EXPECT_NE(error.find("--battle"), std::string::npos);
+}
+
+TEST(AppOptions, TheBotTakesANamedSkillAndPlaysOnlyABattle) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {{"--battle", "100", "--bot", "normal"}, true},
+        {{"--battle", "5", "--bot", "weak", "--screenshot", "a.png"}, true},
+        {{"--battle", "5", "--bot", "strong", "--headless"}, true},
+        {{"--battle", "5", "--bot", "godlike"}, false},
+        {{"--battle", "5", "--bot"}, false},
+        {{"--bot", "normal"}, false},
+        {{"--battle", "0", "--bot", "normal", "--frame-times", "t.txt"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        karvelon::AppOptions options;
+        std::string error;
+        EXPECT_EQ(Parse(c.args, options, error), c.ok) << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find("--bot"), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+        }
+    }
 }
 
 namespace {
@@ -255,4 +286,30 @@ TEST_F(AppFlow, AWindowResizedBetweenBattlesShapesTheNextBattle) {
     Game::PanelDefeat::Instance()->tryAgainButton->Click();
     backend.Run(2);
     EXPECT_LT(AreaShape(), 0.8f) << "the next battle is built for the new window";
+}
+
+// The bot starts the battle itself, wins the first battle, and is handed the next battle too.
+TEST_F(AppFlow, ABotStartsEveryBattleItIsGivenAndPlaysIt) {
+    Boot();
+    engine::Object& starter = Engine().CreateObject("War Auto Start");
+    auto& autoStart = starter.AddComponent<karvelon::WarAutoStart>();
+    autoStart.botSkill = Bot::BotSkill{};
+    Engine().DontDestroyOnLoad(starter);
+    OpenBattle(100);
+    Frames(2);
+    EXPECT_FALSE(Game::PanelGameStart::Instance()->background->ActiveSelf()) << "the start screen was pressed";
+    engine::Object* bot = Engine().Find("Bot");
+    ASSERT_NE(bot, nullptr);
+    const uint64_t firstBot = bot->Serial();
+    for (int second = 0; second < 120 && !GameData::DefaultDataControl::Instance().IsFirstBattleCompleted; ++second)
+        Frames(60);
+    EXPECT_TRUE(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted) << "the bot won the first battle";
+
+    OpenBattle(99);
+    Frames(2);
+    EXPECT_FALSE(Game::PanelGameStart::Instance()->background->ActiveSelf());
+    bot = Engine().Find("Bot");
+    ASSERT_NE(bot, nullptr) << "the next battle has its bot";
+    EXPECT_NE(bot->Serial(), firstBot);
+    EXPECT_NE(Engine().Find("War Auto Start"), nullptr) << "it stays for the battles to come";
 }

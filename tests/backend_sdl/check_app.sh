@@ -11,7 +11,7 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 help=$("$app" --help) || fail "--help exited $?"
-for option in --screen --data-dir --seed --battle --headless --frames --screenshot --frame-times --pass-times --help --version; do
+for option in --screen --data-dir --seed --battle --headless --frames --screenshot --frame-times --pass-times --bot --help --version; do
   grep -q -- "$option" <<<"$help" || fail "--help does not mention $option"
 done
 "$app" --version | grep -q '^karvelon [0-9]' || fail "--version"
