@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "OffscreenStart.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -37,17 +38,8 @@ void PrintTo(const Ground& g, std::ostream* os) {
 class GroundClear : public ::testing::TestWithParam<Ground> {
 protected:
     void SetUp() override {
-        if (!engine::SdlBackend::DisplayAvailable()) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        engine::BackendConfig config;
-        config.width = W;
-        config.height = H;
-        config.offscreen = true;
-        config.fixedFrameSeconds = 1.0f / 60.0f;
         std::string error;
-        ASSERT_TRUE(backend.Start(engine, config, error)) << error;
+        ASSERT_TRUE(sdl_test::StartOffscreen(backend, engine, W, H, error)) << error;
         auto& camObj = engine.CreateObject("camera");
         camObj.GetTransform().SetRotation(engine::Euler({60.0f, 0.0f, 0.0f}));
         camObj.GetTransform().SetPosition(camObj.GetTransform().Forward() * -20.0f);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenStart.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -38,17 +39,8 @@ std::vector<Vec3> ShadeOf(const Vec3& box) {
 class KeptShadow : public ::testing::Test {
 public:
     void SetUp() override {
-        if (!engine::SdlBackend::DisplayAvailable()) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        engine::BackendConfig config;
-        config.width = W;
-        config.height = H;
-        config.offscreen = true;
-        config.fixedFrameSeconds = 1.0f / 60.0f;
         std::string error;
-        ASSERT_TRUE(backend.Start(engine, config, error)) << error;
+        ASSERT_TRUE(sdl_test::StartOffscreen(backend, engine, W, H, error)) << error;
         engine.GetApplication().SetQualityLevel(1);
         auto& settings = engine.CreateObject("settings").AddComponent<engine::RenderSettings>();
         settings.ambientSkyColor = settings.ambientGroundColor = Color(0.25f, 0.25f, 0.25f, 1.0f);

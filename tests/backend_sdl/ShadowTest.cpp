@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenStart.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -31,17 +32,8 @@ constexpr int H = 450;
 class ShadowScene : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (!engine::SdlBackend::DisplayAvailable()) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        engine::BackendConfig config;
-        config.width = W;
-        config.height = H;
-        config.offscreen = true;
-        config.fixedFrameSeconds = 1.0f / 60.0f;
         std::string error;
-        ASSERT_TRUE(backend.Start(engine, config, error)) << error;
+        ASSERT_TRUE(sdl_test::StartOffscreen(backend, engine, W, H, error)) << error;
         engine.GetApplication().SetQualityLevel(GetParam());
 
         auto& settings = engine.CreateObject("settings").AddComponent<engine::RenderSettings>();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenStart.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -103,17 +104,8 @@ void PrintTo(const Case& c, std::ostream* os) {
 class UiLayers : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        if (!engine::SdlBackend::DisplayAvailable()) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        engine::BackendConfig config;
-        config.width = W;
-        config.height = H;
-        config.offscreen = true;
-        config.fixedFrameSeconds = 1.0f / 60.0f;
         std::string error;
-        ASSERT_TRUE(backend.Start(engine, config, error)) << error;
+        ASSERT_TRUE(sdl_test::StartOffscreen(backend, engine, W, H, error)) << error;
         auto* library = engine::TextureLibrary::Of(engine);
         library->Register("test/vignette", Vignette());
         library->Register("test/checks", Checks());
