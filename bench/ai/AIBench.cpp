@@ -23,6 +23,7 @@
 #include "navigation/Grid.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/EnemyTemplates.h"
+#include "support/StandInHero.h"
 
 namespace {
 
@@ -74,15 +75,8 @@ struct Field {
         }
         control->CreateArea();
 
-        engine::Object& heroObject = engine.CreateObject("Hero");
-        heroObject.SetTag("Hero");
-        heroObject.SetLayer(BattleLayers::HERO);
-        auto& body = heroObject.AddComponent<engine::Rigidbody>();
-        body.SetKinematic(true);
-        body.useGravity = false;
-        heroObject.AddComponent<engine::CapsuleCollider>(0.35f, 1.6f).SetCenter(Vec3(0.0f, 0.85f, 0.0f));
-        hero = &heroObject.AddComponent<HeroControl::Hero>();
-        heroObject.GetTransform().SetPosition(Vec3(0.0f, 0.0f, -7.0f));
+        engine::Object& heroObject = bench::MakeStandInHero(engine, Vec3(0.0f, 0.0f, -7.0f));
+        hero = heroObject.GetComponent<HeroControl::Hero>();
 
         for (int x = 0; x < area->GridCountX; ++x) {
             for (int y = 0; y < area->GridCountY; ++y) {

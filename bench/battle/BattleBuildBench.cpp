@@ -2,44 +2,26 @@
 // collider tests, safety, spawn points, borders, hero start), as the battle
 // scene runs them at its start. The scene itself is built once outside the timing.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "area/AreaControl.h"
 #include "area/EnvironmentControl.h"
 #include "area/ObstacleCreator.h"
 #include "battle/CameraControl.h"
-#include "data/CountriesDataControl.h"
-#include "data/HeroDataControl.h"
-#include "data/PrepareData.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/platform/StandardModules.h"
 #include "foundation/Constants.h"
-#include "scenes/BattleScene.h"
+#include "support/BenchBattle.h"
 
 namespace {
 
 class Battle {
 public:
     Battle(int country, int width, int height) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "karvelon-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-        engine::Log::SetStderrLevel(engine::LogLevel::ERROR);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{1, width, height});
-        GameData::DataSetup setup;
-        setup.dataDir = folder_;
-        setup.developer = GameData::DeveloperSettings{};
-        if (!GameData::PrepareData(*engine_, setup).Ok()) throw std::runtime_error("data not ready");
-        engine::AddStandardModules(*engine_);
-        Scenes::RegisterBattleScene(*engine_);
-        GameData::CountriesDataControl::Instance().FirstBattleWon();
-        GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = country;
+        folder_ = bench::MakeDataFolder();
+        engine_ = bench::MakeBattleEngine(folder_, country, width, height);
         engine_->LoadScene(Constants::SceneIndex::GAME);
         Game::CameraControl::Instance()->SetCameraOrthographicSize();
     }

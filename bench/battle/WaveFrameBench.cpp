@@ -3,11 +3,10 @@
 // as a war starts, except that the attack counter is set to the largest attack
 // (and the enemy counter past the soldiers of the attacks before it, so the
 // kinds are the planned ones). The hero stands still and never fires; so that
-// the 15 soldiers can fight on without the war ending, its lives are raised to a
+// the soldiers can fight on without the war ending, its lives are raised to a
 // number no attack can shoot away (hero data only: no game code changes). Frames
 // are timed once every soldier of the attack has walked into the area.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <time.h>
 
 #include <algorithm>
@@ -17,29 +16,18 @@
 #include <stdexcept>
 #include <vector>
 
-#include "battle/AttackControl.h"
+#include "app/LargestWaveStart.h"
 #include "battle/GameControl.h"
-#include "battle/PanelGameStart.h"
-#include "battle/PanelHelp.h"
-#include "data/CountriesDataControl.h"
-#include "data/HeroDataControl.h"
-#include "data/PrepareData.h"
-#include "enemies/BaseEnemy.h"
-#include "enemies/EnemyCreator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/platform/StandardModules.h"
-#include "engine/ui/Widget.h"
 #include "foundation/Constants.h"
 #include "hero/Hero.h"
-#include "scenes/BattleScene.h"
+#include "support/BenchBattle.h"
 
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr int UNLOSABLE_LIVES = 1000000;
 
 // This thread's CPU time: on a busy machine a frame's wall time also counts the
 // time the scheduler gave to others.
@@ -57,48 +45,23 @@ double Percentile(std::vector<double>& v, int percent) {
 class LargestWave {
 public:
     explicit LargestWave(int country) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "karvelon-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-        engine::Log::SetStderrLevel(engine::LogLevel::ERROR);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{1, 1080, 1920});
-        GameData::DataSetup setup;
-        setup.dataDir = folder_;
-        setup.developer = GameData::DeveloperSettings{};
-        if (!GameData::PrepareData(*engine_, setup).Ok()) throw std::runtime_error("data not ready");
-        engine::AddStandardModules(*engine_);
-        Scenes::RegisterBattleScene(*engine_);
-        auto& countries = GameData::CountriesDataControl::Instance();
-        countries.FirstBattleWon();
-        countries.SetCountryStatus(country, Constants::CountryStatus::CURRENT);
-        GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = country;
-        engine::SharedRandom().InitState(1);
-
+        folder_ = bench::MakeDataFolder();
+        engine_ = bench::MakeBattleEngine(folder_, country, 1080, 1920);
         engine::Engine& e = *engine_;
+        engine::SharedRandom().InitState(1);
+        engine::Object& starter = e.CreateObject("Largest Wave Start");
+        start_ = &starter.AddComponent<karvelon::LargestWaveStart>();
+        e.DontDestroyOnLoad(starter);
         e.LoadScene(Constants::SceneIndex::GAME);
-        e.Tick(FRAME);
-        if (auto* help = Game::PanelHelp::Instance(); help != nullptr && help->background->ActiveSelf())
-            help->CloseHelpScreen();
-        auto* attack = Game::AttackControl::Instance();
-        auto* creator = EnemyControl::EnemyCreator::Instance();
-        if (attack == nullptr || creator == nullptr || attack->SoldierAttackCounts.empty())
-            throw std::runtime_error("no attack plan");
-        const auto& counts = attack->SoldierAttackCounts;
-        const auto largest = std::max_element(counts.begin(), counts.end());
-        wave = *largest;
-        attack->attackIndex = static_cast<int>(largest - counts.begin());
-        int before = 0;
-        for (auto it = counts.begin(); it != largest; ++it) before += *it;
-        creator->enemyCount = before;
-        if (auto* start = Game::PanelGameStart::Instance()) start->ButtonStart();
+        // Until the whole attack stands inside the area (a minute of game time at most).
+        for (int f = 0; f < 3600 && !start_->Ready(); ++f)
+            e.Tick(FRAME);
+        if (!start_->Ready()) throw std::runtime_error("the attack never came in");
         Game::GameControl* control = Game::GameControl::Find();
         engine::Object* heroObject = control != nullptr ? control->hero.Get() : nullptr;
         hero_ = heroObject != nullptr ? heroObject->GetComponent<HeroControl::Hero>() : nullptr;
         if (hero_ == nullptr) throw std::runtime_error("no hero");
-        hero_->lifeCount = UNLOSABLE_LIVES;
-        // Until the whole attack stands inside the area (a minute of game time at most).
-        for (int f = 0; f < 3600 && InsideCount() < wave; ++f) e.Tick(FRAME);
-        if (InsideCount() < wave) throw std::runtime_error("the attack never came in");
+        wave = start_->Wave();
     }
     ~LargestWave() {
         engine_.reset();
@@ -108,13 +71,8 @@ public:
     LargestWave(const LargestWave&) = delete;
     LargestWave& operator=(const LargestWave&) = delete;
 
-    int InsideCount() const {
-        int n = 0;
-        for (EnemyControl::BaseEnemy* enemy : EnemyControl::EnemyCreator::Instance()->GetActiveEnemies())
-            n += !enemy->IsDeath && enemy->F.IS_INSIDE_THE_GAME ? 1 : 0;
-        return n;
-    }
-    int LivesLost() const { return UNLOSABLE_LIVES - hero_->lifeCount; }
+    static int InsideCount() { return karvelon::LargestWaveStart::InsideCount(); }
+    int LivesLost() const { return karvelon::LargestWaveStart::UNLOSABLE_LIVES - hero_->lifeCount; }
     engine::Engine& Engine() { return *engine_; }
 
     int wave = 0;
@@ -122,6 +80,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::unique_ptr<engine::Engine> engine_;
+    karvelon::LargestWaveStart* start_ = nullptr;
     HeroControl::Hero* hero_ = nullptr;
 };
 

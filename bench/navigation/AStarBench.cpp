@@ -3,14 +3,12 @@
 // country and its environment, obstacles and grid are built as the battle builds
 // them (portrait 1080x1920: 37x78 cells), so the obstacles are the country's own.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -19,18 +17,13 @@
 #include "area/EnvironmentControl.h"
 #include "area/ObstacleCreator.h"
 #include "battle/CameraControl.h"
-#include "data/CountriesDataControl.h"
-#include "data/HeroDataControl.h"
-#include "data/PrepareData.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/StandardModules.h"
 #include "foundation/Constants.h"
 #include "navigation/AreaData.h"
 #include "navigation/Grid.h"
 #include "navigation/PathFinder.h"
-#include "scenes/BattleScene.h"
+#include "support/BenchBattle.h"
 
 namespace {
 
@@ -77,20 +70,9 @@ DataFolders& Folders() {
 class RealArea {
 public:
     explicit RealArea(int country) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "karvelon-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bench::MakeDataFolder();
         Folders().Add(folder_);
-        engine::Log::SetStderrLevel(engine::LogLevel::ERROR);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{1, 1080, 1920});
-        GameData::DataSetup setup;
-        setup.dataDir = folder_;
-        setup.developer = GameData::DeveloperSettings{};
-        if (!GameData::PrepareData(*engine_, setup).Ok()) throw std::runtime_error("data not ready");
-        engine::AddStandardModules(*engine_);
-        Scenes::RegisterBattleScene(*engine_);
-        GameData::CountriesDataControl::Instance().FirstBattleWon();
-        GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = country;
+        engine_ = bench::MakeBattleEngine(folder_, country, 1080, 1920);
         engine_->LoadScene(Constants::SceneIndex::GAME);
         // The battle's own build order, without the hero and the panels.
         Game::CameraControl::Instance()->SetCameraOrthographicSize();

@@ -16,6 +16,17 @@ public:
     bool IsNeedFindPath = true;
     engine::Vec3 TargetMovePosition{0.0f};
     engine::Vec3 TargetBombThrowPosition{0.0f};
+
+    // What an action carries out: everything but the bomb target, which the
+    // throw reads from the enemy's own decision.
+    void TakeActionOf(const DecideReturn& decide) {
+        Root = decide.Root;
+        Wait = decide.Wait;
+        Move = decide.Move;
+        Shot = decide.Shot;
+        TargetMovePosition = decide.TargetMovePosition;
+        IsNeedFindPath = decide.IsNeedFindPath;
+    }
 };
 
 }  // namespace AI

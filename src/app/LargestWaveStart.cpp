@@ -14,10 +14,6 @@
 
 namespace karvelon {
 
-namespace {
-constexpr int UNLOSABLE_LIVES = 1000000;
-}
-
 void LargestWaveStart::Update() {
     if (started_) return;
     Game::GameControl* control = Game::GameControl::Find();

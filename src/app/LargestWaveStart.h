@@ -11,6 +11,8 @@ namespace karvelon {
 // every soldier of that attack stands inside the area.
 class LargestWaveStart : public engine::Component {
 public:
+    static constexpr int UNLOSABLE_LIVES = 1000000;
+
     void Update() override;
 
     bool Ready() const;

@@ -11,9 +11,10 @@
 namespace karvelon {
 
 void WarAutoStart::Update() {
+    // The battle under way needs nothing more; only a new one is looked for.
+    if (startedFor_.Get() != nullptr) return;
     Game::GameControl* control = Game::GameControl::Find();
-    if (control == nullptr || !control->isGameCreated || control->GetGameObject().Serial() == startedFor_)
-        return;
+    if (control == nullptr || !control->isGameCreated) return;
     if (auto* help = Game::PanelHelp::Instance(); help != nullptr && help->background->ActiveSelf()) {
         help->CloseHelpScreen();
         return;
@@ -25,7 +26,7 @@ void WarAutoStart::Update() {
         GetEngine().Destroy(&GetGameObject());
         return;
     }
-    startedFor_ = control->GetGameObject().Serial();
+    startedFor_ = control;
     // Made in the battle's scene, so a reload takes it away with the battle.
     auto& bot = GetEngine().CreateObject("Bot").AddComponent<Bot::HeroBot>();
     bot.skill = *botSkill;

@@ -4,6 +4,11 @@
 
 #include "bot/BotSkill.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace Game {
+class GameControl;
+}
 
 namespace karvelon {
 
@@ -19,8 +24,8 @@ public:
     void Update() override;
 
 private:
-    // The serial of the battle's game control last started (0: none yet).
-    uint64_t startedFor_ = 0;
+    // The game control of the battle last started: null once a load took it away.
+    engine::Ref<Game::GameControl> startedFor_;
 };
 
 }  // namespace karvelon

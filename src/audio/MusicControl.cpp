@@ -26,17 +26,7 @@ engine::AudioSource& MakeMusicSource(engine::Object& object) {
 }  // namespace
 
 void MusicControl::Awake() {
-    // The earliest live instance is the one that stays.
-    for (MusicControl* other : GetEngine().FindObjectsOfType<MusicControl>(true)) {
-        if (other->isDuplicate_ || other->GetGameObject().IsDestroying()) continue;
-        if (other != this) {
-            isDuplicate_ = true;
-            GetEngine().Destroy(&GetGameObject());
-            return;
-        }
-        break;
-    }
-    GetEngine().DontDestroyOnLoad(GetGameObject());
+    if (!KeepFirstInstance()) return;
     if (audioSource_0 == nullptr) audioSource_0 = &MakeMusicSource(GetGameObject());
     if (audioSource_1 == nullptr) audioSource_1 = &MakeMusicSource(GetGameObject());
     if (std::all_of(musicClips.begin(), musicClips.end(), [](const auto& c) { return c == nullptr; })) {

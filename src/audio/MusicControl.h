@@ -40,7 +40,6 @@ public:
     void ChangeMusic(Constants::MusicIndex musicIndex);
 
     bool IsFading() const { return IsRunning(fade_); }
-    bool IsDuplicate() const { return isDuplicate_; }
 
 private:
     engine::AudioSource* Source(int index) const { return index == 0 ? audioSource_0 : audioSource_1; }
@@ -49,7 +48,6 @@ private:
     void StopFade();
 
     engine::RoutineHandle fade_;
-    bool isDuplicate_ = false;
 };
 
 }  // namespace Game

@@ -11,16 +11,7 @@
 namespace Game {
 
 void SoundControl::Awake() {
-    for (SoundControl* other : GetEngine().FindObjectsOfType<SoundControl>(true)) {
-        if (other->isDuplicate_ || other->GetGameObject().IsDestroying()) continue;
-        if (other != this) {
-            isDuplicate_ = true;
-            GetEngine().Destroy(&GetGameObject());
-            return;
-        }
-        break;
-    }
-    GetEngine().DontDestroyOnLoad(GetGameObject());
+    if (!KeepFirstInstance()) return;
     if (audio == nullptr) {
         audio = &GetGameObject().AddComponent<engine::AudioSource>();
         audio->playOnAwake = false;

@@ -38,11 +38,6 @@ public:
     // A copy of the 3D template at `pos`, removed after three seconds.
     void PlaySound3D(const engine::Vec3& pos, const engine::AudioClipPtr& clip, float volume = 1.0f,
                      float pitch = 1.0f);
-
-    bool IsDuplicate() const { return isDuplicate_; }
-
-private:
-    bool isDuplicate_ = false;
 };
 
 }  // namespace Game

@@ -33,12 +33,7 @@ void ActionControl::SetFeatures(Features& features, HeroControl::Hero* hero, Con
 }
 
 void ActionControl::SetDecideCurrent(const AI::DecideReturn& decide) {
-    DecideCurrent.Root = decide.Root;
-    DecideCurrent.Wait = decide.Wait;
-    DecideCurrent.Move = decide.Move;
-    DecideCurrent.Shot = decide.Shot;
-    DecideCurrent.TargetMovePosition = decide.TargetMovePosition;
-    DecideCurrent.IsNeedFindPath = decide.IsNeedFindPath;
+    DecideCurrent.TakeActionOf(decide);
 }
 
 bool ActionControl::IsActionContinue() {

@@ -31,12 +31,7 @@ void DecideImplementation::SetFeatures(Features& features, HeroControl::Hero* he
 }
 
 void DecideImplementation::SetDecideCurrent(const AI::DecideReturn& decide) {
-    DecideCurrent.Root = decide.Root;
-    DecideCurrent.Wait = decide.Wait;
-    DecideCurrent.Move = decide.Move;
-    DecideCurrent.Shot = decide.Shot;
-    DecideCurrent.TargetMovePosition = decide.TargetMovePosition;
-    DecideCurrent.IsNeedFindPath = decide.IsNeedFindPath;
+    DecideCurrent.TakeActionOf(decide);
 }
 
 void DecideImplementation::DecideImplement() {

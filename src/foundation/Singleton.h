@@ -50,7 +50,28 @@ public:
 
     static std::string TypeName() { return detail::ShortTypeName(typeid(T)); }
 
+    bool IsDuplicate() const { return isDuplicate_; }
+
+protected:
+    // For owners that scenes also carry: the earliest live instance survives scene
+    // loads and a later copy destroys its object. False for such a copy.
+    bool KeepFirstInstance() {
+        for (T* other : GetEngine().FindObjectsOfType<T>(true)) {
+            if (other->IsDuplicate() || other->GetGameObject().IsDestroying()) continue;
+            if (other != static_cast<T*>(this)) {
+                isDuplicate_ = true;
+                GetEngine().Destroy(&GetGameObject());
+                return false;
+            }
+            break;
+        }
+        GetEngine().DontDestroyOnLoad(GetGameObject());
+        return true;
+    }
+
 private:
+    bool isDuplicate_ = false;
+
     static std::mutex& Lock() {
         static std::mutex m;
         return m;

@@ -7,6 +7,17 @@ namespace HeroControl {
 using engine::AnimatorConditionMode;
 using engine::AnimatorParameterType;
 
+void HeroAnimatorGraph::AddBaseLayer(engine::AnimatorController& graph) {
+    engine::AnimatorLayer& base = graph.AddLayer("Base", 1.0f);
+    base.AddState("Idle", 1.0f, true);
+    base.AddState("Run", 0.8f, true).speedParameter = "RunMultipler";
+    base.AddState("Grenade Throw", 0.6f, false);
+    base.AddTransition("Idle", "Run").When("IsRun");
+    base.AddTransition("Run", "Idle").When("IsRun", AnimatorConditionMode::IF_NOT);
+    base.AddAnyStateTransition("Grenade Throw").When("IsGrenadeThrow");
+    base.AddTransition("Grenade Throw", "Idle").AtExitTime(1.0f);
+}
+
 engine::AnimatorControllerRef HeroAnimatorGraph::Create() {
     auto graph = std::make_shared<engine::AnimatorController>();
     graph->AddParameter("IsRun", AnimatorParameterType::BOOL)
@@ -17,16 +28,7 @@ engine::AnimatorControllerRef HeroAnimatorGraph::Create() {
         .AddParameter("DeathRandom", AnimatorParameterType::FLOAT)
         .AddParameter("IsDeath", AnimatorParameterType::BOOL);
 
-    {
-        engine::AnimatorLayer& base = graph->AddLayer("Base", 1.0f);
-        base.AddState("Idle", 1.0f, true);
-        base.AddState("Run", 0.8f, true).speedParameter = "RunMultipler";
-        base.AddState("Grenade Throw", 0.6f, false);
-        base.AddTransition("Idle", "Run").When("IsRun");
-        base.AddTransition("Run", "Idle").When("IsRun", AnimatorConditionMode::IF_NOT);
-        base.AddAnyStateTransition("Grenade Throw").When("IsGrenadeThrow");
-        base.AddTransition("Grenade Throw", "Idle").AtExitTime(1.0f);
-    }
+    AddBaseLayer(*graph);
     struct WeaponLayer {
         const char* layer;
         const char* shot;

@@ -38,6 +38,7 @@
 #include "enemies/ThreadControl.h"
 #include "enemies/WeaponControl.h"
 #include "foundation/EnumTraits.h"
+#include "hero/HeroAnimatorGraph.h"
 #include "scenes/BattleLayers.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/Looks.h"
@@ -427,7 +428,6 @@ engine::TemplateRef EnemyTemplates::SmokeBomb() {
 }
 
 engine::AnimatorControllerRef EnemyTemplates::AnimatorGraph() {
-    using engine::AnimatorConditionMode;
     using engine::AnimatorParameterType;
     static const engine::AnimatorControllerRef graph = [] {
         auto g = std::make_shared<engine::AnimatorController>();
@@ -439,16 +439,7 @@ engine::AnimatorControllerRef EnemyTemplates::AnimatorGraph() {
             .AddParameter("IsInjured", AnimatorParameterType::BOOL)
             .AddParameter("IsDeath", AnimatorParameterType::BOOL)
             .AddParameter("DeathRandom", AnimatorParameterType::FLOAT);
-        {
-            engine::AnimatorLayer& base = g->AddLayer("Base", 1.0f);
-            base.AddState("Idle", 1.0f, true);
-            base.AddState("Run", 0.8f, true).speedParameter = "RunMultipler";
-            base.AddState("Grenade Throw", 0.6f, false);
-            base.AddTransition("Idle", "Run").When("IsRun");
-            base.AddTransition("Run", "Idle").When("IsRun", AnimatorConditionMode::IF_NOT);
-            base.AddAnyStateTransition("Grenade Throw").When("IsGrenadeThrow");
-            base.AddTransition("Grenade Throw", "Idle").AtExitTime(1.0f);
-        }
+        HeroControl::HeroAnimatorGraph::AddBaseLayer(*g);
         const char* shots[][2] = {{"Hand Gun", "Hand Gun Shot"}, {"Machine Gun", "Machine Gun Shot"}};
         for (const auto& shot : shots) {
             engine::AnimatorLayer& layer = g->AddLayer(shot[0], 0.0f);
