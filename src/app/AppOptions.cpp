@@ -103,6 +103,13 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
                 return false;
             }
             options.bot = v;
+        } else if (arg == "--ads") {
+            if (!value(v)) return false;
+            if (v != "screen" && v != "instant" && v != "fail" && v != "off" && v != "on") {
+                error = "--ads wants screen, instant, fail, off or on, not '" + v + "'";
+                return false;
+            }
+            options.ads = v;
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -146,6 +153,10 @@ std::string AppUsage() {
            "  --pass-times       with --frame-times: time every drawing pass too (slower)\n"
            "  --bot SKILL        with --battle: the bot (weak, normal or strong) plays the hero\n"
            "                     through the touch screen, and starts every battle by itself\n"
+           "  --ads MODE         advertisements: screen (shown with a countdown; the default with a\n"
+           "                     window), instant (watched at once, nothing drawn; the default\n"
+           "                     with --headless), fail (every load fails); off turns them off for\n"
+           "                     this and later runs, on back on\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "\n"

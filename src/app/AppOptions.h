@@ -23,6 +23,9 @@ struct AppOptions {
     bool passTimes = false;
     // Empty: the player plays. Otherwise the bot's skill name: it plays the hero.
     std::string bot;
+    // Empty: advertisements as the settings say (none drawn with --headless). Else
+    // "screen", "instant" or "fail" for this run, or "off" / "on" for the player's switch.
+    std::string ads;
     bool help = false;
     bool version = false;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdsLaunch.h"
 #include "app/AppOptions.h"
 #include "app/BattleLaunch.h"
 #include "app/FrameTimeRun.h"
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
     Game::MusicControl::Instance().SetMusic();
     Game::BattleHooks::Get().playSound = [](Constants::SoundIndex sound) { Game::SoundControl::Instance().PlaySound(sound); };
     Game::BattleHooks::Get().playMusic = [](Constants::MusicIndex music) { Game::MusicControl::Instance().ChangeMusic(music); };
+
+    // Advertisements live for the whole run, from before the first scene.
+    karvelon::LaunchAds(engine, options.ads, options.headless);
 
     karvelon::RegisterGameScenes(engine);
     karvelon::LargestWaveStart* wave = nullptr;

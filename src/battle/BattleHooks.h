@@ -20,6 +20,8 @@ struct BattleHooks {
     std::function<void(Constants::SoundIndex)> playSound;
     // Asks for a rewarded advertisement; the callback says whether it was earned.
     std::function<void(Constants::RewardType, std::function<void(bool)>)> showRewarded;
+    // A rewarded advertisement is loaded and may be asked for now (unset: whenever showRewarded is).
+    std::function<bool()> isRewardedReady;
     // The online arena's data are loaded (false: offline).
     std::function<bool()> isOnlineDataLoaded;
     // Loads the online arena's data and calls back with the outcome, on the main thread.

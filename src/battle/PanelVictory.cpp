@@ -72,9 +72,25 @@ void PanelVictory::ShowPanelVictory(bool isConquered) {
     heroCountryName = countries.GetCountryNameFromIndex(heroFlagIndex, true);
     const PanelStatusBar* bar = PanelStatusBar::Instance();
     heroConqueredTime = bar != nullptr ? bar->GameTime : 0;
+    isGoldDoubled = false;
     SetOnlineInfo();
     SetHeroInfo();
+    RefreshDoubleGoldButton();
     if (background != nullptr) background->SetActive(true);
+}
+
+void PanelVictory::Update() {
+    if (background != nullptr && background->ActiveSelf()) RefreshDoubleGoldButton();
+}
+
+void PanelVictory::RefreshDoubleGoldButton() {
+    if (doubleGoldButton == nullptr) return;
+    const BattleHooks& hooks = BattleHooks::Get();
+    const bool offered = static_cast<bool>(hooks.showRewarded) && (!hooks.isRewardedReady || hooks.isRewardedReady());
+    // After doubling the button stays, greyed, to say the offer was taken.
+    const bool shown = isGoldDoubled || (offered && !isCountryConquered);
+    doubleGoldButton->SetActive(shown);
+    if (homeButton != nullptr) homeButton->anchoredPosition.x = shown ? -200.0f : 0.0f;
 }
 
 void PanelVictory::SetOnlineInfo() {
@@ -153,7 +169,8 @@ void PanelVictory::WatchAdsForDoubleGolds() {
 }
 
 void PanelVictory::GiveRevard(bool isGiveReward) {
-    if (!isGiveReward) return;
+    if (!isGiveReward || isGoldDoubled || isCountryConquered) return;
+    isGoldDoubled = true;
     if (doubleGoldButton != nullptr) doubleGoldButton->interactable = false;
     GameData::HeroDataControl::Instance().SetHeroDataGold(totalGolds);
     if (totalGoldText != nullptr) totalGoldText->text = std::to_string(2 * totalGolds);

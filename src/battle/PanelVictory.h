@@ -18,6 +18,7 @@ namespace Game {
 class PanelVictory : public SceneSingleton<PanelVictory> {
 public:
     void CreateWidgets(engine::Widget& parent);
+    void Update() override;
 
     void ShowPanelVictory(bool isCountryConquered);
     void WatchAdsForDoubleGolds();
@@ -32,6 +33,8 @@ public:
     int totalGolds = 0;
     GameData::ConqueredData conqueredData;
     bool isVictoryEffectShown = false;
+    // The double-gold offer was taken: it pays once per victory.
+    bool isGoldDoubled = false;
 
     engine::Widget* background = nullptr;
     engine::Image* countryFlag = nullptr;
@@ -54,6 +57,8 @@ private:
     void SetOnlineInfo();
     void SetHeroInfo();
     void SetGolds();
+    // x2 GOLD shows only while an advertisement can be had for it.
+    void RefreshDoubleGoldButton();
 };
 
 }  // namespace Game

@@ -114,6 +114,38 @@ TEST_F(WarEnd, DoubleGoldOnceForARewardedAdvertisement) {
     EXPECT_EQ(hero().HERO_DATA.GOLD, afterWar + 120);
 }
 
+TEST_F(WarEnd, DoubleGoldShowsOnlyWhileARewardedAdvertisementCanBeHadAndPaysOnce) {
+    hero().SetCurrentCountry(99);
+    hero().SELECTED_COUNTRY_INDEX = 99;
+    bar_->BonusGold = 120 - countries().GetCountryGolds(99);
+    control_->WarOver();
+    EXPECT_FALSE(victory_->doubleGoldButton->ActiveSelf()) << "no advertisement service: no offer";
+    EXPECT_EQ(victory_->homeButton->anchoredPosition.x, 0.0f) << "HOME alone sits in the middle";
+
+    bool ready = false;
+    Game::BattleHooks::Get().isRewardedReady = [&ready] { return ready; };
+    // A service that reports the reward twice.
+    Game::BattleHooks::Get().showRewarded = [](Constants::RewardType, std::function<void(bool)> done) {
+        done(true);
+        done(true);
+    };
+    Frames(1);
+    EXPECT_FALSE(victory_->doubleGoldButton->ActiveSelf()) << "nothing loaded yet";
+    ready = true;
+    Frames(1);
+    ASSERT_TRUE(victory_->doubleGoldButton->ActiveSelf());
+    const int afterWar = hero().HERO_DATA.GOLD;
+    victory_->doubleGoldButton->Click();
+    EXPECT_EQ(hero().HERO_DATA.GOLD, afterWar + 120);
+    EXPECT_EQ(victory_->totalGoldText->text, "240");
+    ready = false;
+    Frames(1);
+    EXPECT_TRUE(victory_->doubleGoldButton->ActiveSelf()) << "stays, greyed, once taken";
+    EXPECT_FALSE(victory_->doubleGoldButton->interactable);
+    victory_->GiveRevard(true);
+    EXPECT_EQ(hero().HERO_DATA.GOLD, afterWar + 120);
+}
+
 TEST_F(WarEnd, DefeatReportsOnlyOnTheMainPath) {
     std::vector<int> reported;
     Game::BattleHooks::Get().reportDefeat = [&](int c) { reported.push_back(c); };
