@@ -48,9 +48,13 @@ ADS::AdsControl& LaunchAds(engine::Engine& engine, const std::string& mode, bool
     if (headless) settings.local.mode = ADS::LocalAdMode::INSTANT;
     ADS::AdsSettings::ParseMode(mode, settings.local.mode);
 
+    // The player's switch first, so that nothing loads when it is off.
+    if (mode == "off" || mode == "on") {
+        if (Vossil::SaveLoad* store = Vossil::SaveLoad::Instance())
+            store->SetBool(ADS::AdsControl::ADS_OFF_KEY, mode == "off");
+    }
     ADS::AdsControl& ads = ADS::AdsControl::CreateObject(engine, settings);
     if (ADS::LocalAdProvider* provider = ads.LocalProvider()) provider->houseAds = HouseAds();
-    if (mode == "off" || mode == "on") ads.SetAdsDisabled(mode == "off");
     // Until the online layer takes them, the events go to the log.
     ads.reportEvent = [](const std::string& name) { engine::Log::Info("Analytics event: " + name); };
 

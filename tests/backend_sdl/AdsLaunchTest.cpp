@@ -1,7 +1,8 @@
-// The local provider's advertisements as the desktop draws them, on a
-// landscape and a portrait screen: an interstitial at a battle start, a
-// rewarded one over the victory panel, and the panel after the gold doubled.
-// With KARVELON_PICTURE_DIR set the pictures are kept there.
+// The run's advertisements as the app binds them: the battle's and the data
+// owners' doors, and what the desktop draws on a landscape and a portrait
+// screen: an interstitial at a battle start, a rewarded one over the victory
+// panel, and the panel after the gold doubled. With KARVELON_PICTURE_DIR set
+// the pictures are kept there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +22,10 @@
 #include "battle/PanelStatusBar.h"
 #include "battle/PanelVictory.h"
 #include "data/DataTestSupport.h"
+#include "battle/BattleHooks.h"
+#include "data/DataEvents.h"
 #include "data/DefaultDataControl.h"
+#include "engine/platform/StandardModules.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -67,6 +71,27 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(AdPictures, TheBattlesAndTheProfilesDoorsReachTheAdvertisements) {
+    Start();
+    engine::Engine& e = run_->Engine();
+    engine::AddStandardModules(e);
+    ADS::AdsControl& ads = karvelon::LaunchAds(e, "", true);
+    Game::BattleHooks& hooks = Game::BattleHooks::Get();
+    ASSERT_TRUE(hooks.showInterstitial && hooks.showRewarded && hooks.isRewardedReady);
+    EXPECT_FALSE(hooks.isRewardedReady()) << "nothing loaded before the first frame";
+    std::vector<bool> outcomes;
+    hooks.showRewarded(Constants::RewardType::DOUBLE_GOLDS_VICTORY, [&](bool earned) { outcomes.push_back(earned); });
+    EXPECT_EQ(outcomes, std::vector<bool>{false}) << "answered at once";
+    e.Tick(1.0f / 60.0f);
+    ASSERT_TRUE(hooks.isRewardedReady()) << "headless runs watch advertisements at once";
+    hooks.showRewarded(Constants::RewardType::DOUBLE_GOLDS_VICTORY, [&](bool earned) { outcomes.push_back(earned); });
+    e.Tick(1.0f / 60.0f);
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+    GameData::DataEvents::Current().InterstitialIntervalChanged(75);
+    EXPECT_EQ(ads.interstitialAdsControl->adShowDuration, 75) << "a remote interval holds at once";
+    EXPECT_FALSE(ads.LocalProvider()->houseAds.empty());
+}
 
 TEST_F(AdPictures, AnInterstitialAndARewardedOneOverTheVictoryPanelOnBothScreenShapes) {
     for (const Screen& s : {Screen{1280, 720, 40}, Screen{540, 960, 30}}) {
