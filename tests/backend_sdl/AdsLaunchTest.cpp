@@ -51,6 +51,14 @@ float DarkShare(const engine::PngImage& image) {
     return static_cast<float>(dark) / static_cast<float>(count);
 }
 
+// Runs the frames undrawn but the last, which a screenshot then shows.
+void Frames(engine::SdlBackend& backend, int frames) {
+    backend.SetDrawing(false);
+    if (frames > 1) backend.Run(frames - 1);
+    backend.SetDrawing(true);
+    backend.Run(1);
+}
+
 class AdPictures : public data_test::DataTest {
 protected:
     void TearDown() override { karvelon::UnbindAds(); }
@@ -107,49 +115,49 @@ TEST_F(AdPictures, AnInterstitialAndARewardedOneOverTheVictoryPanelOnBothScreenS
         karvelon::RegisterGameScenes(e);
         ADS::AdsControl& ads = karvelon::LaunchAds(e, "screen", false);
         ASSERT_TRUE(karvelon::PrepareBattle(s.country, error)) << error;
-        backend.Run(8);
+        Frames(backend, 8);
         ASSERT_TRUE(ads.IsRewardedLoaded());
 
         // A later battle of the run, long after the last interstitial.
         GameData::DefaultDataControl::Instance().IsFirstPlayCompleteForInterstitial = true;
         ads.interstitialAdsControl->adCounter = 40;
         e.LoadScene(Constants::SceneIndex::GAME);
-        backend.Run(10);
+        Frames(backend, 10);
         ADS::HouseAdScreen* screen = ads.LocalProvider()->Screen();
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(screen->IsOpen());
         const engine::PngImage interstitial = Shoot(backend, "ad-interstitial", s);
         EXPECT_GT(DarkShare(interstitial), 0.3f) << "the advertisement covers the battle";
-        backend.Run(32);
+        Frames(backend, 32);
         ASSERT_TRUE(screen->closeButton->ActiveInHierarchy());
         screen->closeButton->Click();
-        backend.Run(2);
+        Frames(backend, 2);
         EXPECT_EQ(e.GetTime().timeScale, 1.0f);
 
         // The war starts and is won (in a minute and a half, say).
         Game::PanelGameStart* start = Game::PanelGameStart::Instance();
         ASSERT_NE(start, nullptr);
         start->startButton->Click();
-        backend.Run(30);
+        Frames(backend, 30);
         Game::GameControl* control = Game::GameControl::Find();
         ASSERT_NE(control, nullptr);
         ASSERT_TRUE(control->isWarStarted);
         Game::PanelStatusBar::Instance()->GameTime = 95;
         control->WarOver();
-        backend.Run(15);
+        Frames(backend, 15);
         Game::PanelVictory* victory = Game::PanelVictory::Instance();
         ASSERT_NE(victory, nullptr);
         ASSERT_TRUE(victory->doubleGoldButton->ActiveInHierarchy()) << "a rewarded one is loaded";
         const int total = victory->totalGolds;
         victory->doubleGoldButton->Click();
-        backend.Run(12);
+        Frames(backend, 12);
         ASSERT_TRUE(screen->IsOpen());
         const engine::PngImage rewarded = Shoot(backend, "ad-rewarded-over-victory", s);
         EXPECT_GT(DarkShare(rewarded), 0.3f);
-        backend.Run(40);
+        Frames(backend, 40);
         ASSERT_TRUE(screen->IsCountdownDone());
         screen->closeButton->Click();
-        backend.Run(12);
+        Frames(backend, 12);
         EXPECT_EQ(victory->totalGoldText->text, std::to_string(2 * total));
         EXPECT_FALSE(victory->doubleGoldButton->interactable);
         const engine::PngImage doubled = Shoot(backend, "victory-doubled", s);
