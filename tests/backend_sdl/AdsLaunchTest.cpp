@@ -15,6 +15,7 @@
 #include "ads/LocalAdProvider.h"
 #include "app/AdsLaunch.h"
 #include "app/BattleLaunch.h"
+#include "scenes/AdsObject.h"
 #include "backend/sdl/PngFile.h"
 #include "backend/sdl/SdlBackend.h"
 #include "battle/GameControl.h"
@@ -61,7 +62,7 @@ void Frames(engine::SdlBackend& backend, int frames) {
 
 class AdPictures : public data_test::DataTest {
 protected:
-    void TearDown() override { karvelon::UnbindAds(); }
+    void TearDown() override { Scenes::UnbindAds(); }
 
     std::string Folder() {
         if (const char* dir = std::getenv("KARVELON_PICTURE_DIR"); dir != nullptr && *dir != '\0') return dir;
@@ -162,6 +163,6 @@ TEST_F(AdPictures, AnInterstitialAndARewardedOneOverTheVictoryPanelOnBothScreenS
         EXPECT_FALSE(victory->doubleGoldButton->interactable);
         const engine::PngImage doubled = Shoot(backend, "victory-doubled", s);
         EXPECT_LT(DarkShare(doubled), DarkShare(rewarded)) << "the advertisement is gone";
-        karvelon::UnbindAds();
+        Scenes::UnbindAds();
     }
 }

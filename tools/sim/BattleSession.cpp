@@ -12,6 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/StandardModules.h"
+#include "ads/AdsSettings.h"
+#include "scenes/AdsObject.h"
 #include "scenes/BattleScene.h"
 
 namespace sim {
@@ -35,10 +37,15 @@ BattleSession::BattleSession(uint64_t seed, int screenWidth, int screenHeight) {
         return;
     }
     engine::AddStandardModules(*engine_);
+    // Advertisements as the game has them, watched at once: nothing waits and nothing is drawn.
+    ADS::AdsSettings ads;
+    ads.local.mode = ADS::LocalAdMode::INSTANT;
+    Scenes::CreateAdsObject(*engine_, ads);
     Scenes::RegisterBattleScene(*engine_);
 }
 
 BattleSession::~BattleSession() {
+    Scenes::UnbindAds();
     engine_.reset();
     if (!folder_.empty()) {
         std::error_code ec;
