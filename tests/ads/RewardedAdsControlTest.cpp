@@ -82,6 +82,22 @@ TEST_F(AdsTest, EveryWayARewardedRequestEndsGivesItExactlyOneOutcome) {
     }
 }
 
+TEST_F(AdsTest, TimeStaysStoppedUnderAnAdvertisementWhateverTheGameAsksAndComesBackAsLastAsked) {
+    Scripted();
+    ScriptedAd& ad = LoadedRewarded(*scripted_);
+    Outcomes outcomes;
+    E().GetTime().timeScale = 0.5f;
+    ASSERT_TRUE(ads_->ShowRewardedVideo(Request(outcomes)));
+    ad.Opens();
+    EXPECT_EQ(E().GetTime().timeScale, 0.0f);
+    // A panel underneath lets the time run again (a restart, a closed pause sheet).
+    E().GetTime().timeScale = 1.0f;
+    Frames(1);
+    EXPECT_EQ(E().GetTime().timeScale, 0.0f);
+    ad.notifications.closed();
+    EXPECT_EQ(E().GetTime().timeScale, 1.0f) << "what the game asked for last";
+}
+
 TEST_F(AdsTest, NothingLoadedAnswersFalseAtOnceAfterReportingTheRequest) {
     Scripted();
     Outcomes outcomes;
