@@ -193,3 +193,32 @@ TEST(HeroTemplates, TheGunIsPutAwayWhileAGrenadeOrAMineIsInHandAndComesBackWithA
     EXPECT_TRUE(model(WeaponTypesHero::HAND_GUN)->ActiveInHierarchy()) << "the hand weapon shows again";
     EXPECT_FALSE(gun(WeaponTypesHero::MACHINE_GUN)->ActiveSelf());
 }
+
+TEST(HeroTemplates, AfterAFreezeEveryPartGetsItsOwnPaintBackGlowsIncluded) {
+    TemplateBattle b;
+    b.Frames(1);
+    auto* hero = b.hero->GetComponent<HeroControl::Hero>();
+    ASSERT_NE(hero, nullptr);
+    std::vector<std::pair<engine::MeshRenderer*, engine::Color>> before;
+    for (engine::MeshRenderer* r : b.hero->GetComponentsInChildren<engine::MeshRenderer>(true))
+        before.emplace_back(r, r->GetMaterial().color);
+    int glows = 0;
+    for (const char* name : {"Strong Glow", "Fast Walk", "Mine Area Rim"}) {
+        for (const auto& [r, colour] : before) {
+            if (r->SharedMaterial()->name.find(name) == std::string::npos) continue;
+            ++glows;
+            EXPECT_LT(colour.a, 1.0f) << name << " is see-through";
+        }
+    }
+    EXPECT_GE(glows, 3) << "the strong-bullet glows, the fast-walk ring and the mine-area rim are on the hero";
+
+    hero->Death(BulletTypes::FREEZER);
+    b.Frames(60);
+    // A second freeze while frozen must not take the tint for the paint.
+    hero->Death(BulletTypes::FREEZER);
+    for (const auto& [r, colour] : before) EXPECT_EQ(r->GetMaterial().color, hero->freezeColor);
+    b.Frames(60 * 6);
+    ASSERT_EQ(hero->freezeMultipler, 1.0f) << "thawed";
+    for (const auto& [r, colour] : before)
+        EXPECT_EQ(r->GetMaterial().color, colour) << r->SharedMaterial()->name;
+}
