@@ -155,6 +155,8 @@ void BuildBattleScene(engine::Scene& scene) {
     camControl.borderTemplate = BattleTemplates::Border();
     camControl.borderParent = &e.CreateObject("Borders").GetTransform();
     camControl.layerGround = BattleLayers::Mask(BattleLayers::GROUND);
+    // The boss is the tallest soldier.
+    camControl.soldierTop = Looks::SOLDIER_HEIGHT * EnemyTemplates::BOSS_SCALE;
     shaker.AddComponent<Game::CameraShake>();
 
     e.CreateObject("War Sounds").AddComponent<Game::WarSounds>();

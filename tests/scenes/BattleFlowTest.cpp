@@ -97,7 +97,8 @@ TEST_P(BattleFlow, FirstBattleHelpStartAndVictorySaves) {
     EXPECT_FALSE(start->background->ActiveSelf());
     help->closeButton->Click();
     EXPECT_TRUE(GameData::DefaultDataControl::Instance().IsGameStatusBarHelpScreenShowed);
-    EXPECT_TRUE(help->pauseButton->ActiveSelf());
+    // The start panel follows: nothing to pause before the war, so no pause button either.
+    EXPECT_FALSE(help->pauseButton->ActiveSelf());
 
     ASSERT_TRUE(start->background->ActiveSelf());
     EXPECT_EQ(StartText(), "START THE BATTLE!");
@@ -108,6 +109,7 @@ TEST_P(BattleFlow, FirstBattleHelpStartAndVictorySaves) {
 
     start->startButton->Click();
     EXPECT_FALSE(start->background->ActiveSelf());
+    EXPECT_TRUE(help->pauseButton->ActiveSelf()) << "the war can be paused once it runs";
     EXPECT_EQ(KillAll(), 3);
     EXPECT_EQ(creator_->attackSizes, (std::vector<int>{1, 2}));
     EXPECT_EQ(creator_->createdKinds, std::vector<Constants::EnemyTypes>(3, Constants::EnemyTypes::ROOKIE));

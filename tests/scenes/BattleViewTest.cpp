@@ -6,6 +6,16 @@
 
 #include "area/AreaControl.h"
 #include "battle/CameraControl.h"
+#include "battle/PanelGameStart.h"
+#include "battle/PanelHelp.h"
+#include "battle/PanelPause.h"
+#include "battle/PanelStatusBar.h"
+#include "data/CountriesDataControl.h"
+#include "data/DefaultDataControl.h"
+#include "data/HeroDataControl.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
 #include "navigation/AreaData.h"
@@ -100,3 +110,64 @@ INSTANTIATE_TEST_SUITE_P(Screens, BattleView,
                          [](const auto& info) {
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
+
+// A new player's first look at the panels: a long name is not under its flag, the start
+// panel has no pause button that does nothing, and a greyed EXIT says why.
+TEST_F(BattleTest, TheStartPanelKeepsLongNamesClearOfTheFlagAndShowsNoDeadPauseButton) {
+    Boot();
+    Screen(1280, 720);
+    auto& countries = GameData::CountriesDataControl::Instance();
+    countries.FirstBattleWon();
+    int uae = -1;
+    for (int i = 0; i < 100; ++i)
+        if (countries.GetCountryNameFromIndex(i, false) == "United Arab Emirates") uae = i;
+    ASSERT_GE(uae, 0);
+    countries.SetCountryStatus(uae, Constants::CountryStatus::CURRENT);
+    GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = uae;
+    LoadBattle();
+    auto* start = Game::PanelGameStart::Instance();
+    ASSERT_TRUE(start->background->ActiveSelf());
+    ASSERT_EQ(start->countryNameText->text, "United Arab Emirates");
+    const engine::UIRect flag = start->countryFlag->ScreenRect();
+    const engine::UIRect name = start->countryNameText->ScreenRect();
+    EXPECT_EQ(start->countryNameText->alignment, engine::TextAlign::LEFT);
+    EXPECT_GE(name.x, flag.x + flag.width) << "the name starts right of the flag";
+    // And the name, at its font size, stays on the sheet.
+    const float guessedWidth = 0.62f * start->countryNameText->fontSize * 20.0f * start->countryNameText->CanvasScale();
+    const engine::UIRect sheet = start->background->Find("Sheet")->ScreenRect();
+    EXPECT_LE(name.x + guessedWidth, sheet.x + sheet.width + 1.0f);
+
+    auto* pause = Game::PanelPause::Instance();
+    EXPECT_FALSE(pause->pauseButton->ActiveInHierarchy()) << "no pause before the war starts";
+    start->startButton->Click();
+    EXPECT_TRUE(pause->pauseButton->ActiveInHierarchy()) << "the war has begun: it can be paused";
+    pause->pauseButton->Click();
+    Frames(10);
+    EXPECT_TRUE(pause->exitButton->interactable);
+    EXPECT_FALSE(pause->exitReasonText->ActiveInHierarchy()) << "a usable EXIT needs no excuse";
+}
+
+TEST_F(BattleTest, TheFirstBattleShowsNoStuckClockAndItsGreyedExitGivesTheReason) {
+    Boot();
+    Screen(540, 960);
+    GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = 100;
+    LoadBattle();
+    auto* help = Game::PanelHelp::Instance();
+    ASSERT_TRUE(help->background->ActiveSelf());
+    auto* helpText = dynamic_cast<engine::Text*>(help->statusBarHelpScreen);
+    ASSERT_NE(helpText, nullptr);
+    EXPECT_EQ(helpText->text.find("TIME,"), std::string::npos)
+        << "the help promises no clock the battle does not show";
+    help->CloseHelpScreen();
+    auto* bar = Game::PanelStatusBar::Instance();
+    EXPECT_FALSE(bar->heroTimeText->ActiveInHierarchy()) << "no clock frozen at 00:00:00";
+    EXPECT_FALSE(bar->clockIcon->ActiveInHierarchy());
+    auto* pause = Game::PanelPause::Instance();
+    EXPECT_FALSE(pause->pauseButton->ActiveInHierarchy());
+    Game::PanelGameStart::Instance()->startButton->Click();
+    pause->pauseButton->Click();
+    Frames(10);
+    EXPECT_FALSE(pause->exitButton->interactable);
+    ASSERT_TRUE(pause->exitReasonText->ActiveInHierarchy()) << "the greyed EXIT says why";
+    EXPECT_FALSE(pause->exitReasonText->text.empty());
+}
