@@ -55,9 +55,14 @@ void MusicControl::SetMusic() {
 
 void MusicControl::ChangeMusic(MusicIndex musicIndex) {
     if (!isMusicOn) return;
+    const size_t i = Constants::EnumIndex(musicIndex);
+    // The track already playing (or fading in) goes on: a battle that asks for the
+    // battle music after the menu did, or a battle reloaded, does not restart it.
+    if (engine::AudioSource* current = Source(activeSource);
+        current->clip == musicClips[i] && current->IsPlaying())
+        return;
     // A fade still running stays where it is: the new one starts from those volumes.
     StopFade();
-    const size_t i = Constants::EnumIndex(musicIndex);
     const int next = activeSource == 1 ? 0 : 1;
     Source(next)->clip = musicClips[i];
     fade_ = StartRoutine(Fade(Source(activeSource), Source(next), musicVolumes[i], false));

@@ -36,7 +36,7 @@ public:
 
     // Applies the music setting: on starts the menu track with a fade-in, off stops both sources.
     void SetMusic();
-    // Cross-fades to a track; nothing while the music is off.
+    // Cross-fades to a track; nothing while the music is off or that track already plays.
     void ChangeMusic(Constants::MusicIndex musicIndex);
 
     bool IsFading() const { return IsRunning(fade_); }

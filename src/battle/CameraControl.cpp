@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "battle/ViewFit.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Widget.h"
 #include "foundation/Constants.h"
 #include "navigation/AreaData.h"
 
@@ -34,6 +36,7 @@ void CameraControl::SetCameraOrthographicSize() {
     const float w = static_cast<float>(GetEngine().ScreenWidth());
     const float h = static_cast<float>(GetEngine().ScreenHeight());
     float s = 0.5f * std::sqrt(AreaConstants::AREA_DEFAULT_SIZE * h / w * DepthCos());
+    areaOrthographicSize = s;
     if (cam != nullptr) cam->orthographicSize = s;
     Vec2 d = GetAreaDimension();
     areaWidth = d.x;
@@ -43,8 +46,7 @@ void CameraControl::SetCameraOrthographicSize() {
 Vec2 CameraControl::GetAreaDimension() const {
     const float w = static_cast<float>(GetEngine().ScreenWidth());
     const float h = static_cast<float>(GetEngine().ScreenHeight());
-    const float s = cam != nullptr ? cam->orthographicSize : 0.0f;
-    return Vec2(2.0f * s * w / h, 2.0f * s / DepthCos());
+    return Vec2(2.0f * areaOrthographicSize * w / h, 2.0f * areaOrthographicSize / DepthCos());
 }
 
 Vec2 CameraControl::GetObstacleAreaDimension() const {
@@ -53,6 +55,8 @@ Vec2 CameraControl::GetObstacleAreaDimension() const {
 }
 
 void CameraControl::CreateBorders(const BorderPositions& p) {
+    borders_ = p;
+    isBordersSet_ = true;
     const Vec2 area = AStar::AreaData::Instance() != nullptr ? AStar::AreaData::Instance()->AreaDimension : GetAreaDimension();
     const Vec3 horizontalHigh(area.x + 3.0f, 3.0f, 1.0f), horizontalLow(area.x + 3.0f, 0.5f, 1.0f);
     const Vec3 verticalHigh(1.0f, 3.0f, area.y + 3.0f), verticalLow(1.0f, 0.5f, area.y + 3.0f);
@@ -65,6 +69,41 @@ void CameraControl::CreateBorders(const BorderPositions& p) {
     CreateBorder(p.LEFT, verticalLow);
     CreateBorder(p.RIGHT + Vec3(1, 0, 0), verticalHigh);
     CreateBorder(p.RIGHT, verticalLow);
+}
+
+void CameraControl::SetCameraSafeAreaPositionFix() {
+    const int w = GetEngine().ScreenWidth();
+    const int h = GetEngine().ScreenHeight();
+    fittedWidth_ = w;
+    fittedHeight_ = h;
+    if (!isBordersSet_ || cam == nullptr || w <= 0 || h <= 0) return;
+    // The inner faces of the low walls (one unit thick) bound where anyone stands.
+    const float pitch = AreaConstants::CAMERA_DEFAULT_VIEW_ANGLE * engine::DEG2RAD;
+    const float upY = std::cos(pitch), upZ = std::sin(pitch);
+    ViewFit::Field field;
+    field.uMin = borders_.LEFT.x + 0.5f;
+    field.uMax = borders_.RIGHT.x - 0.5f;
+    field.vMin = (borders_.BOTTOM.z + 0.5f) * upZ;
+    field.vMax = soldierTop * upY + (borders_.TOP.z - 0.5f) * upZ;
+    std::vector<engine::UIRect> blocked;
+    for (const engine::Widget* widget : interfaceWidgets) {
+        if (widget != nullptr) blocked.push_back(widget->ScreenRect());
+    }
+    const Vec2 screen(static_cast<float>(w), static_cast<float>(h));
+    // A few pixels between a head and the bar above it.
+    const float margin = 0.006f * std::min(screen.x, screen.y);
+    const ViewFit::Result fit = ViewFit::Fit(screen, field, blocked, margin, areaOrthographicSize);
+    cam->orthographicSize = fit.orthographicSize;
+    // The rig turns about its own position, so moving it along the view's right and up
+    // axes slides the picture without changing what the camera looks along.
+    GetTransform().SetPosition(Vec3(fit.centre.x, fit.centre.y * upY, fit.centre.y * upZ));
+}
+
+void CameraControl::Update() {
+    // A window resized in mid-battle: fit the same field to the new shape.
+    if (!isBordersSet_ || follow_) return;
+    if (GetEngine().ScreenWidth() != fittedWidth_ || GetEngine().ScreenHeight() != fittedHeight_)
+        SetCameraSafeAreaPositionFix();
 }
 
 void CameraControl::CreateBorder(const Vec3& createPos, const Vec3& scale) {

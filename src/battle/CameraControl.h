@@ -1,10 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "battle/BorderPositions.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "foundation/Singleton.h"
+
+namespace engine {
+class Widget;
+}
 
 namespace Game {
 
@@ -25,7 +30,13 @@ public:
     void CreateBorder(const engine::Vec3& createPos, const engine::Vec3& scale);
     // Moves the camera in on the body every frame until the scene ends.
     void HeroDeath(engine::Transform& heroBody);
-    void SetCameraSafeAreaPositionFix() {}
+    // Aims and sizes the view so that every place a soldier can stand, head included,
+    // is on screen and clear of the interface widgets; the area itself is not touched.
+    // Runs again by itself when the screen changes size.
+    void SetCameraSafeAreaPositionFix();
+    void Update() override;
+    // The orthographic size the battle area was fitted to (the view may show more).
+    float AreaOrthographicSize() const { return areaOrthographicSize; }
 
     engine::TemplateRef borderTemplate;
     engine::Transform* borderParent = nullptr;
@@ -35,8 +46,17 @@ public:
     engine::Camera* cam = nullptr;
     float areaWidth = 0.0f;
     float areaHeight = 0.0f;
+    // Widgets drawn over the battle (status bar, pause and weapon buttons).
+    std::vector<const engine::Widget*> interfaceWidgets;
+    // How high the tallest soldier's head stands above the ground.
+    float soldierTop = 1.8f;
 
 private:
+    float areaOrthographicSize = 0.0f;
+    BorderPositions borders_;
+    bool isBordersSet_ = false;
+    int fittedWidth_ = 0;
+    int fittedHeight_ = 0;
     engine::Routine FollowBody(engine::Ref<engine::Object> body);
     engine::RoutineHandle follow_;
 };

@@ -38,6 +38,8 @@ void GameControl::Awake() {
 }
 
 void GameControl::Start() {
+    // Whoever opened the battle (menu, first start, a reload), it plays the battle track.
+    BattleHooks::PlayMusic(Constants::MusicIndex::GAME);
     if (BattleHooks::Get().showInterstitial) BattleHooks::Get().showInterstitial();
     GameData::DefaultDataControl::Instance().IsFirstPlayCompleteForInterstitial = true;
     if (CameraControl* cam = CameraControl::Instance()) cam->SetCameraOrthographicSize();
@@ -56,6 +58,8 @@ void GameControl::Start() {
 
 void GameControl::CreateGame() {
     if (areaControl != nullptr) areaControl->CreateArea();
+    // The borders stand now: the view can take in the whole field.
+    if (CameraControl* cam = CameraControl::Instance()) cam->SetCameraSafeAreaPositionFix();
     CreateHero();
     SetHeroSkin();
     if (PanelStatusBar* bar = PanelStatusBar::Instance()) bar->SetStartValues();

@@ -2,6 +2,7 @@
 
 #include "battle/BattleHooks.h"
 #include "battle/PanelWidgets.h"
+#include "battle/VictoryEffect.h"
 #include "engine/core/Engine.h"
 #include "foundation/Constants.h"
 
@@ -14,8 +15,8 @@ void PanelFirstBattleComplete::CreateWidgets(engine::Widget& parent) {
     PanelWidgets::Sheet(*background, "Sheet", Vec2(0.0f, 40.0f), Vec2(820.0f, 540.0f));
     PanelWidgets::Label(*background, "Title", Vec2(0.0f, 200.0f), 64.0f, "FIRST BATTLE WON!").color =
         PanelWidgets::TITLE_COLOUR;
-    victoryEffect = &background->AddChild<engine::Widget>("Victory Effect");
-    victoryEffect->SetActive(false);
+    // Behind the sheet, round the title.
+    victoryEffect = &GetGameObject().AddComponent<VictoryEffect>().CreateWidgets(*background, Vec2(0.0f, 200.0f));
     homeButton = &PanelWidgets::PushButton(*background, "Home", Vec2(0.0f, -120.0f), "HOME");
     homeButton->onClick.AddListener([this] { MenuHome(); });
 }

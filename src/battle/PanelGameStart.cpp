@@ -1,5 +1,7 @@
 #include "battle/PanelGameStart.h"
 
+#include <algorithm>
+
 #include "battle/BattleHooks.h"
 #include "battle/GameControl.h"
 #include "battle/PanelPause.h"
@@ -15,6 +17,16 @@
 namespace Game {
 
 using engine::Vec2;
+
+namespace {
+constexpr float NAME_FONT_SIZE = 60.0f;
+constexpr float FLAG_WIDTH = 120.0f;
+constexpr float FLAG_GAP = 24.0f;
+// Room for the name beside the flag on the sheet.
+constexpr float NAME_ROOM = 740.0f;
+// A generous guess of a glyph's width in ems: long names shrink a little early.
+constexpr float GLYPH_EMS = 0.62f;
+}  // namespace
 
 void PanelGameStart::CreateWidgets(engine::Widget& parent) {
     using namespace PanelWidgets;
@@ -37,6 +49,9 @@ void PanelGameStart::CreateWidgets(engine::Widget& parent) {
     conqueredText = &Label(*conquerorHeroScreen, "Conquered Text", Vec2(0.0f, 240.0f), 44.0f);
     countryNameText = &Label(*conquerorHeroScreen, "Country Name", Vec2(0.0f, 180.0f), 60.0f);
     countryNameText->color = TITLE_COLOUR;
+    countryNameText->wrap = false;
+    countryNameText->alignment = engine::TextAlign::LEFT;
+    countryNameText->sizeDelta.x = NAME_ROOM;
     countryNameText2 = &Label(*conquerorHeroScreen, "Country Name 2", Vec2(0.0f, 130.0f), 32.0f);
     countryFlag = &Picture(*conquerorHeroScreen, "Country Flag", Vec2(-320.0f, 180.0f), Vec2(120.0f, 80.0f));
     countryFlag->color = engine::Color(0.85f, 0.85f, 0.8f, 1.0f);
@@ -76,11 +91,16 @@ void PanelGameStart::CreateWidgets(engine::Widget& parent) {
 
 void PanelGameStart::ShowStartScreen() {
     if (background != nullptr) background->SetActive(true);
+    // The war has not begun: nothing to pause, so no pause button that looks live.
+    if (PanelPause* pause = PanelPause::Instance(); pause != nullptr && pause->pauseButton != nullptr)
+        pause->pauseButton->SetActive(false);
     LoadCountryInfos();
 }
 
 void PanelGameStart::Hide() {
     if (background != nullptr) background->SetActive(false);
+    if (PanelPause* pause = PanelPause::Instance(); pause != nullptr && pause->pauseButton != nullptr)
+        pause->pauseButton->SetActive(true);
 }
 
 void PanelGameStart::LoadCountryInfos() {
@@ -139,10 +159,28 @@ void PanelGameStart::LoadCountryInfos() {
         countryNameText2->text = "";
         countryFlag->spriteId = "flag/" + countryName;
     }
+    PlaceFlagAndName();
     rankText->text = "RANK: " + std::to_string(selectedCountryIndex + 1);
     powerText->text = "POWER: " + std::to_string(countries.GetTotalEnemyCount(selectedCountryIndex));
     SetSoldierIcons(selectedCountryIndex, false);
     startButtonText->text = conquered ? "PLAY AGAIN!" : "START THE WAR!";
+}
+
+void PanelGameStart::PlaceFlagAndName() {
+    // The name starts right of the flag, so the flag never covers its first letters;
+    // the pair is centred, and a long name gets a smaller font to stay on the sheet.
+    const float chars = static_cast<float>(countryNameText->text.size());
+    float size = NAME_FONT_SIZE;
+    float width = chars * GLYPH_EMS * size;
+    if (width > NAME_ROOM) {
+        size = std::max(32.0f, size * NAME_ROOM / width);
+        width = std::min(chars * GLYPH_EMS * size, NAME_ROOM);
+    }
+    countryNameText->fontSize = size;
+    const float left = -(FLAG_WIDTH + FLAG_GAP + width) * 0.5f;
+    const float y = countryFlag->anchoredPosition.y;
+    countryFlag->anchoredPosition = Vec2(left + FLAG_WIDTH * 0.5f, y);
+    countryNameText->anchoredPosition = Vec2(left + FLAG_WIDTH + FLAG_GAP + NAME_ROOM * 0.5f, y);
 }
 
 void PanelGameStart::SetSoldierIcons(int countryIndex, bool isFirstBattle) {

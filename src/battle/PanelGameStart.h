@@ -66,6 +66,8 @@ public:
     std::string countryName;
 
 private:
+    // Flag and name side by side, centred together, the name never under the flag.
+    void PlaceFlagAndName();
     void SetSoldierIcons(int countryIndex, bool isFirstBattle);
 };
 

@@ -18,7 +18,7 @@ void PanelHelp::CreateWidgets(engine::Widget& parent) {
                                                   42.0f, "TAP THE BIG BUTTON TO SWITCH WEAPONS");
     weaponSwitchHelpScreen->SetActive(false);
     statusBarHelpScreen = &PanelWidgets::Label(*background, "Status Bar Help", Vec2(0.0f, 60.0f), 42.0f,
-                                               "TIME, ENEMIES AND LIVES ARE SHOWN ON TOP");
+                                               "ENEMIES AND LIVES ARE SHOWN ON TOP; FROM THE NEXT WAR ON, ITS TIME TOO");
     statusBarHelpScreen->SetActive(false);
     closeButton = &PanelWidgets::PushButton(*background, "Close", Vec2(0.0f, -140.0f), "OK");
     closeButton->onClick.AddListener([this] { CloseHelpScreen(); });

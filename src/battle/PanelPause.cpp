@@ -25,7 +25,7 @@ void PanelPause::CreateWidgets(engine::Widget& parent) {
     auto& sheet = background->AddChild<engine::Image>("Pause Screen", PanelWidgets::SHEET_COLOUR);
     sheet.spriteId = PanelWidgets::SHEET_SPRITE;
     pauseScreen = &sheet;
-    pauseScreen->Place(Vec2(0.5f), Vec2(0.0f), Vec2(620.0f, 560.0f));
+    pauseScreen->Place(Vec2(0.5f), Vec2(0.0f), Vec2(620.0f, 620.0f));
     PanelWidgets::Label(*pauseScreen, "Title", Vec2(0.0f, 200.0f), 56.0f, "PAUSED").color = PanelWidgets::TITLE_COLOUR;
     resumeButton = &PanelWidgets::PushButton(*pauseScreen, "Resume", Vec2(0.0f, 70.0f), "RESUME");
     resumeButton->onClick.AddListener([this] { ShowPanelPause(false); });
@@ -33,10 +33,17 @@ void PanelPause::CreateWidgets(engine::Widget& parent) {
     restartButton->onClick.AddListener([this] { Restart(); });
     exitButton = &PanelWidgets::PushButton(*pauseScreen, "Exit", Vec2(0.0f, -170.0f), "EXIT");
     exitButton->onClick.AddListener([this] { Exit(); });
+    exitReasonText = &PanelWidgets::Label(*pauseScreen, "Exit Reason", Vec2(0.0f, -250.0f), 28.0f,
+                                          "WIN YOUR FIRST BATTLE TO LEAVE IT");
+    exitReasonText->color = engine::Color(0.8f, 0.82f, 0.85f, 1.0f);
+    exitReasonText->sizeDelta.x = 580.0f;
+    exitReasonText->SetActive(false);
 }
 
 void PanelPause::ShowPanelPause(bool isShow) {
     BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
+    // A greyed EXIT says why.
+    if (exitReasonText != nullptr && exitButton != nullptr) exitReasonText->SetActive(!exitButton->interactable);
     StopRoutine(unfold_);
     unfold_ = StartRoutine(Unfold(isShow));
 }

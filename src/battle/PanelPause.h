@@ -4,6 +4,7 @@
 
 namespace engine {
 class Button;
+class Text;
 class Widget;
 }  // namespace engine
 
@@ -24,6 +25,8 @@ public:
     engine::Button* resumeButton = nullptr;
     engine::Button* restartButton = nullptr;
     engine::Button* exitButton = nullptr;
+    // Under a greyed EXIT: why it cannot be used now.
+    engine::Text* exitReasonText = nullptr;
 
 private:
     engine::Routine Unfold(bool isShow);

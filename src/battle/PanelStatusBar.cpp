@@ -50,7 +50,7 @@ void PanelStatusBar::CreateWidgets(engine::Widget& parent) {
     // A little left of the middle: on a tall screen the pause button keeps the top-right corner.
     bar.Place(engine::Vec2(0.5f, 1.0f), engine::Vec2(-50.0f, -52.0f), engine::Vec2(840.0f, 80.0f));
     // Pictures the battle's look draws: a clock, a skull for the fallen, a heart for lives.
-    BarIcon(bar, "Clock Icon", "icon/clock", -372.0f);
+    clockIcon = &BarIcon(bar, "Clock Icon", "icon/clock", -372.0f);
     heroTimeText = &BarText(bar, "Hero Time", "00:00:00", 38.0f, -262.0f, 190.0f);
     onlineTimeText = &BarText(bar, "Online Time", "", 26.0f, -100.0f, 150.0f);
     onlineTimeText->color = engine::Color(0.75f, 0.8f, 0.85f, 1.0f);
@@ -194,6 +194,11 @@ void PanelStatusBar::SetStartValues() {
         }
     }
     SetEnemyCountText();
+    // The first battle runs no clock, so it shows none rather than one stuck at zero.
+    for (engine::Widget* clock : {clockIcon, static_cast<engine::Widget*>(heroTimeText),
+                                  static_cast<engine::Widget*>(onlineTimeText)}) {
+        if (clock != nullptr) clock->SetActive(firstBattleCompleted);
+    }
 }
 
 void PanelStatusBar::SetTimeOnline(int time) {

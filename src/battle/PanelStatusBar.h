@@ -66,6 +66,7 @@ public:
     int killedEnemyCount = 0;
 
     engine::Text* heroTimeText = nullptr;
+    engine::Widget* clockIcon = nullptr;
     engine::Text* onlineTimeText = nullptr;
     engine::Text* enemyCountText = nullptr;
     engine::Text* lifeText = nullptr;

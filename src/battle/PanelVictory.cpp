@@ -3,6 +3,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/PanelStatusBar.h"
 #include "battle/PanelWidgets.h"
+#include "battle/VictoryEffect.h"
 #include "data/CountriesDataControl.h"
 #include "data/HeroDataControl.h"
 #include "data/SaveLoad.h"
@@ -58,8 +59,8 @@ void PanelVictory::CreateWidgets(engine::Widget& parent) {
     homeButton->sizeDelta.x = 370.0f;
     doubleGoldButton->sizeDelta.x = 370.0f;
     doubleGoldButton->onClick.AddListener([this] { WatchAdsForDoubleGolds(); });
-    victoryEffect = &background->AddChild<engine::Widget>("Victory Effect");
-    victoryEffect->SetActive(false);
+    // Behind the sheet, round the title.
+    victoryEffect = &GetGameObject().AddComponent<VictoryEffect>().CreateWidgets(*background, Vec2(0.0f, 360.0f));
 }
 
 void PanelVictory::ShowPanelVictory(bool isConquered) {

@@ -42,9 +42,17 @@ void Hero::Start() {
     }
     lifeCount = GameData::HeroDataControl::Instance().GetHeroLifeCurrent();
     HeroHooks::Call(HeroHooks::Get().setLifeText, lifeCount);
+    CollectMaterials();
+}
+
+void Hero::CollectMaterials() {
     materials.clear();
+    materialColors.clear();
     for (engine::MeshRenderer* r : GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        materials.push_back(&r->GetMaterial());
+        r->GetMaterial();
+        // Held by reference count: a part destroyed while frozen leaves nothing dangling.
+        materials.push_back(r->SharedMaterial());
+        materialColors.push_back(materials.back()->color);
     }
 }
 
@@ -168,7 +176,10 @@ void Hero::SetFreezeHero() {
     Show(freezeEffect, true);
     if (movement != nullptr) movement->SetFreezeHero(true, freezeMultipler);
     if (animationControl != nullptr) animationControl->SetFreezeHero(true, freezeMultipler);
-    for (engine::Material* m : materials) m->color = freezeColor;
+    // A second freeze keeps the paints taken before the first.
+    if (!isFrozen) CollectMaterials();
+    isFrozen = true;
+    for (const engine::MaterialRef& m : materials) m->color = freezeColor;
 }
 
 void Hero::UnfreezeHero() {
@@ -176,7 +187,10 @@ void Hero::UnfreezeHero() {
     if (movement != nullptr) movement->SetFreezeHero(false, 1.0f);
     if (animationControl != nullptr) animationControl->SetFreezeHero(false, 1.0f);
     freezeMultipler = 1.0f;
-    for (engine::Material* m : materials) m->color = engine::Color(1.0f);
+    if (!isFrozen) return;
+    isFrozen = false;
+    // Each part gets its own paint back, glows keep their colour and transparency.
+    for (size_t i = 0; i < materials.size(); ++i) materials[i]->color = materialColors[i];
 }
 
 void Hero::WarOver() {

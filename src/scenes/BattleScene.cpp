@@ -155,6 +155,8 @@ void BuildBattleScene(engine::Scene& scene) {
     camControl.borderTemplate = BattleTemplates::Border();
     camControl.borderParent = &e.CreateObject("Borders").GetTransform();
     camControl.layerGround = BattleLayers::Mask(BattleLayers::GROUND);
+    // The boss is the tallest soldier.
+    camControl.soldierTop = Looks::SOLDIER_HEIGHT * EnemyTemplates::BOSS_SCALE;
     shaker.AddComponent<Game::CameraShake>();
 
     e.CreateObject("War Sounds").AddComponent<Game::WarSounds>();
@@ -185,10 +187,13 @@ void BuildBattleScene(engine::Scene& scene) {
     engine::Canvas& hud = MakeCanvas(e, "Canvas HUD", 0);
     auto& statusBar = hud.GetGameObject().AddComponent<Game::PanelStatusBar>();
     statusBar.CreateWidgets(hud.Root());
-    hud.GetGameObject().AddComponent<Game::PanelWeaponSelect>().CreateWidgets(hud.Root());
+    auto& weaponSelect = hud.GetGameObject().AddComponent<Game::PanelWeaponSelect>();
+    weaponSelect.CreateWidgets(hud.Root());
     hud.GetGameObject().AddComponent<Game::PanelJoystick>().CreateWidgets(hud);
     auto& pause = hud.GetGameObject().AddComponent<Game::PanelPause>();
     pause.CreateWidgets(hud.Root());
+    // Nobody stands under the widgets that stay on screen through the war.
+    camControl.interfaceWidgets = {hud.Root().FindDeep("Status Bar"), pause.pauseButton, weaponSelect.bigButton};
     auto& ghost = hud.GetGameObject().AddComponent<Game::PanelGhostVisible>();
     ghost.CreateWidgets(hud.Root());
     // Keyboard steering, weapon keys and Escape for a desktop player.

@@ -64,8 +64,12 @@ float Depth(ObstacleSizeType size) {
 // What the collider is: what bullets and sight lines meet, whatever the model shows.
 enum class Kind { CRATE, WALL, ROCK };
 
+// Sight lines run at 1.0 above the ground: anything that looks like cover stands
+// clear of them, or it hides nobody.
+constexpr float COVER_HEIGHT = 1.2f;
+
 float Height(Kind kind) {
-    return kind == Kind::WALL ? 1.2f : (kind == Kind::ROCK ? 0.9f : 0.8f);
+    return kind == Kind::ROCK ? COVER_HEIGHT + 0.1f : COVER_HEIGHT;
 }
 
 // The model inside a footprint of x by z units (the collider's own size).
@@ -123,6 +127,13 @@ void Crate(Object& root, const Vec3& centre, const Vec3& size, const Surfaces& s
                 Vec3(size.x * 0.98f, 0.03f, 0.1f), s.crateTrim, Yaw(45.0f));
 }
 
+// A crate with a smaller one on its lid: as high as cover must be.
+void CrateStack(Object& root, float x, float z, const Surfaces& s) {
+    Crate(root, Vec3(0.0f, 0.4f, 0.0f), Vec3(x, 0.8f, z), s);
+    Crate(root, Vec3(0.02f, 0.8f + (COVER_HEIGHT - 0.8f) * 0.5f, -0.03f),
+          Vec3(x * 0.72f, COVER_HEIGHT - 0.8f, z * 0.72f), s, 9.0f);
+}
+
 // Staggered rows of stuffed bags along x, `rows` high.
 void Sandbags(Object& root, float length, float depth, int rows, const Surfaces& s) {
     const float bagLength = 0.56f;
@@ -142,15 +153,17 @@ void Sandbags(Object& root, float length, float depth, int rows, const Surfaces&
     }
 }
 
-void Drum(Object& root, const Vec3& base, const MaterialRef& paint, const Surfaces& s, bool snowy) {
-    Looks::Part(root, "Drum", PrimitiveMesh::CYLINDER, base + Vec3(0.0f, 0.38f, 0.0f),
-                Vec3(0.5f, 0.38f, 0.5f), paint);
-    for (float y : {0.25f, 0.52f}) {
-        Looks::Part(root, "Hoop", PrimitiveMesh::CYLINDER, base + Vec3(0.0f, y, 0.0f),
+// A standing drum `height` high (the cylinder's y scale is half its height).
+void Drum(Object& root, const Vec3& base, const MaterialRef& paint, const Surfaces& s, bool snowy,
+          float height = 0.76f) {
+    Looks::Part(root, "Drum", PrimitiveMesh::CYLINDER, base + Vec3(0.0f, height * 0.5f, 0.0f),
+                Vec3(0.5f, height * 0.5f, 0.5f), paint);
+    for (float y : {0.33f, 0.68f}) {
+        Looks::Part(root, "Hoop", PrimitiveMesh::CYLINDER, base + Vec3(0.0f, y * height, 0.0f),
                     Vec3(0.52f, 0.02f, 0.52f), s.crateTrim);
     }
     if (snowy)
-        Looks::Part(root, "Snow", PrimitiveMesh::SPHERE, base + Vec3(0.0f, 0.77f, 0.0f),
+        Looks::Part(root, "Snow", PrimitiveMesh::SPHERE, base + Vec3(0.0f, height + 0.01f, 0.0f),
                     Vec3(0.48f, 0.1f, 0.48f), s.snow);
 }
 
@@ -161,10 +174,10 @@ void Boulders(Object& root, float x, float z, const Surfaces& s, bool capped) {
     };
     // Squat, tilted lumps rather than balls.
     const Stone stones[] = {
-        {Vec3(-0.16f, 0.0f, -0.1f), Vec3(0.66f, 0.9f, 0.52f)},
-        {Vec3(0.25f, 0.0f, 0.22f), Vec3(0.5f, 0.62f, 0.4f)},
-        {Vec3(0.3f, 0.0f, -0.28f), Vec3(0.34f, 0.42f, 0.3f)},
-        {Vec3(-0.3f, 0.0f, 0.3f), Vec3(0.26f, 0.3f, 0.22f)},
+        {Vec3(-0.16f, 0.0f, -0.1f), Vec3(0.66f, 1.55f, 0.52f)},
+        {Vec3(0.25f, 0.0f, 0.22f), Vec3(0.5f, 1.1f, 0.4f)},
+        {Vec3(0.3f, 0.0f, -0.28f), Vec3(0.34f, 0.62f, 0.3f)},
+        {Vec3(-0.3f, 0.0f, 0.3f), Vec3(0.26f, 0.4f, 0.22f)},
     };
     float tilt = 0.0f;
     for (const Stone& st : stones) {
@@ -229,7 +242,10 @@ void TankWreck(Object& root, float x, float z, const Surfaces& s) {
                         Vec3(0.36f, 0.03f, 0.36f), s.metal, engine::AngleAxis(90.0f, engine::VEC3_FORWARD));
         }
     }
-    Object& turret = Looks::Pivot(tank, "Turret", Vec3(0.0f, 0.78f, -0.1f), Yaw(-35.0f));
+    // The turret sits on a raised ring, so the wreck is as high as other cover.
+    Looks::Part(tank, "Turret Ring", PrimitiveMesh::CYLINDER, Vec3(0.0f, 0.76f, -0.1f),
+                Vec3(hullX * 0.55f, 0.14f, hullX * 0.55f), s.crateTrim);
+    Object& turret = Looks::Pivot(tank, "Turret", Vec3(0.0f, 0.98f, -0.1f), Yaw(-35.0f));
     Looks::Part(turret, "Turret", PrimitiveMesh::BOX, Vec3(0.0f, 0.12f, 0.0f),
                 Vec3(hullX * 0.7f, 0.3f, hullZ * 0.42f), s.metal);
     Looks::Part(turret, "Hatch", PrimitiveMesh::CYLINDER, Vec3(-0.15f, 0.3f, -0.1f), Vec3(0.3f, 0.04f, 0.3f),
@@ -334,7 +350,7 @@ void RegisterDesert() {
     RegisterFolder(
         "Desert",
         {{"Ammo Crate 1x1", ObstacleSizeType::_1x1, Kind::CRATE,
-          [s](Object& r, float x, float z) { Crate(r, Vec3(0.0f, 0.4f, 0.0f), Vec3(x, 0.8f, z), s); }},
+          [s](Object& r, float x, float z) { CrateStack(r, x, z, s); }},
          {"Sandbags 2x1", ObstacleSizeType::_2x1, Kind::WALL, sandbags},
          {"Adobe Wall 3x1", ObstacleSizeType::_3x1, Kind::WALL,
           [s](Object& r, float x, float z) {
@@ -353,9 +369,11 @@ void RegisterDesert() {
          {"Sandbags 4x1", ObstacleSizeType::_4x1, Kind::WALL, sandbags},
          {"Supplies 2x2", ObstacleSizeType::_2x2, Kind::CRATE,
           [s](Object& r, float x, float z) {
-              Crate(r, Vec3(-x * 0.24f, 0.4f, -z * 0.24f), Vec3(0.86f, 0.8f, 0.86f), s, 4.0f);
+              Crate(r, Vec3(-x * 0.24f, COVER_HEIGHT * 0.5f, -z * 0.24f), Vec3(0.86f, COVER_HEIGHT, 0.86f),
+                    s, 4.0f);
               Crate(r, Vec3(x * 0.26f, 0.3f, -z * 0.26f), Vec3(0.72f, 0.6f, 0.72f), s, -12.0f);
-              Drum(r, Vec3(x * 0.26f, 0.0f, z * 0.26f), s.drum, s, false);
+              Crate(r, Vec3(x * 0.25f, 0.9f, -z * 0.27f), Vec3(0.62f, 0.6f, 0.62f), s, 7.0f);
+              Drum(r, Vec3(x * 0.26f, 0.0f, z * 0.26f), s.drum, s, false, COVER_HEIGHT);
               Drum(r, Vec3(-x * 0.05f, 0.0f, z * 0.3f), s.drumAlt, s, false);
           }},
          {"Boulders 2x2", ObstacleSizeType::_2x2, Kind::ROCK,
@@ -369,13 +387,13 @@ void RegisterSemiGrass() {
     RegisterFolder(
         "Semi Grass",
         {{"Wood Crate 1x1", ObstacleSizeType::_1x1, Kind::CRATE,
-          [s](Object& r, float x, float z) { Crate(r, Vec3(0.0f, 0.4f, 0.0f), Vec3(x, 0.8f, z), s); }},
+          [s](Object& r, float x, float z) { CrateStack(r, x, z, s); }},
          {"Concrete Barrier 2x1", ObstacleSizeType::_2x1, Kind::WALL,
           [s](Object& r, float x, float z) {
               Looks::Part(r, "Base", PrimitiveMesh::BOX, Vec3(0.0f, 0.2f, 0.0f), Vec3(x, 0.4f, z), s.metal);
-              Looks::Part(r, "Top", PrimitiveMesh::BOX, Vec3(0.0f, 0.78f, 0.0f), Vec3(x, 0.8f, z * 0.55f),
+              Looks::Part(r, "Top", PrimitiveMesh::BOX, Vec3(0.0f, 0.8f, 0.0f), Vec3(x, 0.8f, z * 0.55f),
                           s.metal);
-              Looks::Part(r, "Stripe", PrimitiveMesh::BOX, Vec3(0.0f, 0.95f, 0.0f),
+              Looks::Part(r, "Stripe", PrimitiveMesh::BOX, Vec3(0.0f, 0.97f, 0.0f),
                           Vec3(x + 0.01f, 0.1f, z * 0.56f), Looks::Painted(Looks::Paint::SKIN_YELLOW));
           }},
          {"Brick Wall 3x1", ObstacleSizeType::_3x1, Kind::WALL,
@@ -400,7 +418,9 @@ void RegisterSemiGrass() {
           }},
          {"Hay Bales 2x2", ObstacleSizeType::_2x2, Kind::CRATE,
           [s](Object& r, float x, float z) {
-              const Vec3 bales[] = {{-0.24f, 0.38f, -0.22f}, {0.26f, 0.38f, -0.2f}, {0.0f, 0.38f, 0.26f}};
+              // Two on the ground, one across them, one beside.
+              const Vec3 bales[] = {
+                  {-0.24f, 0.38f, -0.22f}, {0.26f, 0.38f, -0.2f}, {0.0f, 0.38f, 0.26f}, {0.02f, 0.98f, -0.2f}};
               float yaw = 0.0f;
               for (const Vec3& b : bales) {
                   Looks::Part(r, "Bale", PrimitiveMesh::CYLINDER, Vec3(b.x * x, b.y, b.z * z),
@@ -430,8 +450,8 @@ void RegisterSnow() {
     RegisterFolder(
         "Snow", {{"Snowy Crate 1x1", ObstacleSizeType::_1x1, Kind::CRATE,
                   [s, snowCap](Object& r, float x, float z) {
-                      Crate(r, Vec3(0.0f, 0.4f, 0.0f), Vec3(x, 0.8f, z), s);
-                      snowCap(r, 0.82f, x * 0.95f, z * 0.95f);
+                      CrateStack(r, x, z, s);
+                      snowCap(r, COVER_HEIGHT + 0.02f, x * 0.7f, z * 0.7f);
                   }},
                  {"Snowy Sandbags 2x1", ObstacleSizeType::_2x1, Kind::WALL,
                   [s, snowCap](Object& r, float x, float z) {
@@ -459,7 +479,8 @@ void RegisterSnow() {
                           {-0.25f, 0, -0.25f}, {0.25f, 0, -0.22f}, {-0.2f, 0, 0.26f}, {0.28f, 0, 0.28f}};
                       int i = 0;
                       for (const Vec3& a : at)
-                          Drum(r, Vec3(a.x * x, 0.0f, a.z * z), i++ % 3 == 1 ? s.drumAlt : s.drum, s, true);
+                          Drum(r, Vec3(a.x * x, 0.0f, a.z * z), i++ % 3 == 1 ? s.drumAlt : s.drum, s, true,
+                               COVER_HEIGHT);
                   }},
                  {"Snowy Rocks 2x2", ObstacleSizeType::_2x2, Kind::ROCK,
                   [s](Object& r, float x, float z) { Boulders(r, x, z, s, true); }},

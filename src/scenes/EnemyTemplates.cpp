@@ -245,7 +245,6 @@ EnemyControl::BaseEnemy& AddKind(Object& root, EnemyTypes kind) {
 
 engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight);
 
-constexpr float FOOT_STEP_LENGTH = 0.45f;
 constexpr float SMOKE_CLOUD_RADIUS = 2.0f;
 
 void BuildEnemy(Object& root, EnemyTypes kind) {
@@ -328,14 +327,7 @@ void BuildEnemy(Object& root, EnemyTypes kind) {
     root.AddComponent<EnemyControl::ThreadControl>();
     root.AddComponent<EnemyControl::EnemyAnimation>().enemyBody = &model.GetTransform();
 
-    // Feet that print on desert and snow, one step apart.
-    for (float side : {-1.0f, 1.0f}) {
-        Object& foot = Child(root, side < 0.0f ? "Left Foot" : "Right Foot");
-        foot.GetTransform().SetLocalPosition(Vec3(0.1f * side, 0.0f, 0.0f));
-        auto& print = foot.AddComponent<Game::FootprintControl>();
-        print.stepLength = FOOT_STEP_LENGTH;
-        print.stepPhase = side < 0.0f ? 0.0f : 0.5f;
-    }
+    Feet(root, Looks::FOOT_STEP_LENGTH);
 }
 
 engine::TemplateRef MakeBullet(const char* name, float radius, const Color& colour, bool withLight) {

@@ -160,6 +160,17 @@ engine::TemplateRef HeroTemplates::Hero() {
         look.goggles = true;
         Looks::SoldierParts figure = Looks::BuildSoldier(body, look);
         Looks::ContactShadow(root, engine::Vec2(0.8f, 0.8f), 0.4f, true);
+        // The hero walks like the soldiers, and leaves the same marks.
+        Feet(root, Looks::FOOT_STEP_LENGTH);
+        // A ring under the hero: found at a glance in a crowd, whatever the enemies wear.
+        {
+            auto marker = Looks::Glow(Color(1.0f, 0.86f, 0.18f, 0.85f), false, "Hero Marker");
+            marker->texture = Looks::GLOW_RING_TEXTURE;
+            Looks::Part(root, "Hero Marker", PrimitiveMesh::DISC, Vec3(0.0f, 0.02f, 0.0f),
+                        Vec3(1.05f, 1.0f, 1.05f), marker)
+                .GetComponent<engine::MeshRenderer>()
+                ->castShadows = false;
+        }
         Object& center = Child(root, "Body Center", Vec3(0, 0.9f, 0));
 
         root.AddComponent<engine::Animator>(HeroControl::HeroAnimatorGraph::Create());

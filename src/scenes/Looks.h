@@ -173,6 +173,8 @@ struct SoldierParts {
 inline constexpr float SOLDIER_HEIGHT = 1.62f;
 // Where a held gun sits in the figure's space: the right hand with the arm up.
 inline constexpr float GUN_HEIGHT = 1.1f;
+// Ground a soldier covers between two footprints of one foot.
+inline constexpr float FOOT_STEP_LENGTH = 0.45f;
 
 // A low-poly soldier standing on the origin of `body`, facing +z: boots, legs
 // and arms that swing from hips and shoulders (LimbMotion), belt, torso,

@@ -326,8 +326,9 @@ Color Pixel(GroundTypes ground, const Noise& n, float u, float v) {
     float grain = n.Hash(static_cast<int>(u * 512.0f), static_cast<int>(v * 512.0f), 9);
     switch (ground) {
         case GroundTypes::DESERT: {
-            // Wind ripples across the sand, bent by the broad noise.
-            float ripple = std::sin((u * 0.6f + v) * 2.0f * engine::PI * 24.0f + low * 9.0f);
+            // Wind ripples across the sand, bent by the broad noise. Whole waves across
+            // the tile both ways, or the tiles meet in a seam.
+            float ripple = std::sin((u * 14.0f + v * 24.0f) * 2.0f * engine::PI + low * 9.0f);
             Color sand = Mix(Color(0.80f, 0.66f, 0.44f, 1), Color(0.90f, 0.78f, 0.56f, 1), low);
             sand = Shade(
                 sand, 0.96f + 0.035f * ripple * (0.5f + mid) + 0.05f * (mid - 0.5f) + 0.04f * (grain - 0.5f));

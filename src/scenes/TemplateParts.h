@@ -3,6 +3,7 @@
 // coloured primitive child.
 #include <string>
 
+#include "audio/FootprintControl.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +23,17 @@ inline engine::Object& Mesh(engine::Object& parent, const std::string& name, eng
     o.GetTransform().SetLocalScale(scale);
     o.AddComponent<engine::MeshRenderer>(mesh, engine::Material::Create(colour, name));
     return o;
+}
+
+// Two feet that print on desert and snow, one step apart and alternating.
+inline void Feet(engine::Object& root, float stepLength) {
+    for (float side : {-1.0f, 1.0f}) {
+        engine::Object& foot = Child(root, side < 0.0f ? "Left Foot" : "Right Foot");
+        foot.GetTransform().SetLocalPosition(engine::Vec3(0.1f * side, 0.0f, 0.0f));
+        auto& print = foot.AddComponent<Game::FootprintControl>();
+        print.stepLength = stepLength;
+        print.stepPhase = side < 0.0f ? 0.0f : 0.5f;
+    }
 }
 
 }  // namespace Scenes

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/IEnemyCreator.h"
+#include "battle/PanelFirstBattleComplete.h"
 #include "battle/PanelFlashbang.h"
 #include "battle/PanelGhostVisible.h"
 #include "battle/PanelHeroHitEffect.h"
 #include "battle/PanelPause.h"
+#include "battle/VictoryEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -99,4 +101,38 @@ TEST(PanelHeroHitEffect, EveryHitRestartsTheFlash) {
     hit.ShowHitEffect();
     EXPECT_TRUE(hit.bloomScreen->ActiveSelf());
     EXPECT_EQ(hit.hitCount, 2);
+}
+
+// The first battle's end shows a celebration that is really drawn: pieces that can
+// be seen and that move, behind the panel's content, not over its button.
+TEST(PanelFirstBattleComplete, TheVictoryEffectIsSeenAndMovesBehindTheSheet) {
+    Panels p;
+    auto& panel = p.Add<Game::PanelFirstBattleComplete>();
+    p.Frames(1);
+    ASSERT_NE(panel.victoryEffect, nullptr);
+    EXPECT_FALSE(panel.victoryEffect->ActiveInHierarchy());
+    panel.ShowPanelFirstBattleComplete();
+    EXPECT_TRUE(panel.victoryEffect->ActiveInHierarchy());
+    EXPECT_EQ(panel.background->Children().front().get(), panel.victoryEffect) << "drawn before the sheet";
+    p.Frames(10);
+    auto pieces = [&] {
+        std::vector<std::pair<engine::Vec2, float>> out;
+        for (const auto& child : panel.victoryEffect->Children()) {
+            auto* image = dynamic_cast<engine::Image*>(child.get());
+            if (image != nullptr) out.emplace_back(image->anchoredPosition, image->color.w * image->scale.x);
+        }
+        return out;
+    };
+    const auto before = pieces();
+    ASSERT_GE(before.size(), static_cast<size_t>(Game::VictoryEffect::CONFETTI_COUNT));
+    int visible = 0;
+    for (const auto& [at, alpha] : before) visible += alpha > 0.05f ? 1 : 0;
+    EXPECT_GE(visible, Game::VictoryEffect::CONFETTI_COUNT) << "most of it can be seen";
+    p.Frames(30);
+    const auto after = pieces();
+    int moved = 0;
+    for (size_t i = 0; i < before.size(); ++i) moved += before[i].first != after[i].first ? 1 : 0;
+    EXPECT_GE(moved, Game::VictoryEffect::CONFETTI_COUNT) << "the confetti falls";
+    // Nothing of it takes the pointer: the button under it still works.
+    for (const auto& child : panel.victoryEffect->Children()) EXPECT_FALSE(child->raycastTarget);
 }

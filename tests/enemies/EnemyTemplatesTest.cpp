@@ -24,6 +24,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/WeaponConstants.h"
 #include "weapons/BaseGrenade.h"
 #include "weapons/GrenadeControl.h"
 #include "weapons/SmokeBombControl.h"
@@ -147,4 +149,40 @@ TEST_F(EnemyTemplates, EveryKindCarriesTheSixGunsAThrowingWeaponAndTheAnimator) 
         EXPECT_EQ(animation->enemyBody->GetGameObject().Name(), "Enemy Body");
         E().Destroy(&o);
     }
+}
+
+// When the smoke's effect ends, the cloud thins out puff by puff and then goes.
+TEST_F(EnemyTemplates, ASmokeBombsCloudFadesOutInsteadOfVanishing) {
+    engine::Object& bomb =
+        E().Instantiate(*Scenes::EnemyTemplates::SmokeBomb(), engine::Vec3(0.0f), engine::QUAT_IDENTITY);
+    engine::Object* cloud = FindChild(bomb, "Smoke");
+    ASSERT_NE(cloud, nullptr);
+    auto puffsOf = [](engine::Object& o) {
+        auto systems = o.GetComponentsInChildren<engine::ParticleSystem>(true);
+        EXPECT_EQ(systems.size(), 1u);
+        return systems.empty() ? nullptr : systems.front();
+    };
+    engine::ParticleSystem* puffs = puffsOf(*cloud);
+    ASSERT_NE(puffs, nullptr);
+    Tick(Constants::WeaponConstants::SMOKE_BOMB_DURATION - 0.2f);
+    ASSERT_TRUE(puffs->IsEmitting());
+    const int full = puffs->ParticleCount();
+    EXPECT_GT(full, 10);
+    Tick(0.4f);
+    engine::Ref<engine::Object> left(cloud);
+    ASSERT_NE(left.Get(), nullptr) << "the cloud outlives its bomb";
+    EXPECT_FALSE(puffs->IsEmitting()) << "no new puffs once the smoke has ended";
+    // A second later part of it is still there, thinner.
+    const int atTheEnd = puffs->ParticleCount();
+    int last = atTheEnd;
+    for (int i = 0; i < 10; ++i) {
+        Tick(0.1f);
+        EXPECT_LE(puffs->ParticleCount(), last) << "it only thins out";
+        last = puffs->ParticleCount();
+    }
+    ASSERT_NE(left.Get(), nullptr);
+    EXPECT_GT(puffs->ParticleCount(), 0);
+    EXPECT_LT(puffs->ParticleCount(), atTheEnd);
+    Tick(3.0f);
+    EXPECT_TRUE(left.Get() == nullptr || left.Get()->IsDestroying()) << "gone once the last puff has faded";
 }

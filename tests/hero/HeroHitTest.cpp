@@ -95,7 +95,7 @@ TEST(HeroHits, TwoFreezesTwoSecondsApartThawFiveSecondsAfterTheSecond) {
     EXPECT_FLOAT_EQ(s.hero->freezeMultipler, 1.0f);
     EXPECT_FLOAT_EQ(s.movement->moveSpeed, 4.0f);
     EXPECT_FLOAT_EQ(s.animator->GetFloat("RunMultipler"), 1.0f);
-    EXPECT_EQ(s.hero->materials.front()->color, engine::Color(1.0f));
+    EXPECT_EQ(s.hero->materials.front()->color, s.hero->materialColors.front());
 }
 
 TEST(HeroHits, FreezerDuringFastWalkDropsTheFortySecondTimer) {

@@ -5,8 +5,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/StandardModules.h"
 #include "engine/render/Camera.h"
+#include "audio/FootprintPool.h"
 #include "hero/HeroTestScene.h"
 #include "scenes/BattleLayers.h"
+#include "scenes/Looks.h"
 #include "scenes/HeroTemplates.h"
 
 using namespace heroTest;
@@ -192,4 +194,76 @@ TEST(HeroTemplates, TheGunIsPutAwayWhileAGrenadeOrAMineIsInHandAndComesBackWithA
     b.Frames(2);
     EXPECT_TRUE(model(WeaponTypesHero::HAND_GUN)->ActiveInHierarchy()) << "the hand weapon shows again";
     EXPECT_FALSE(gun(WeaponTypesHero::MACHINE_GUN)->ActiveSelf());
+}
+
+TEST(HeroTemplates, AfterAFreezeEveryPartGetsItsOwnPaintBackGlowsIncluded) {
+    TemplateBattle b;
+    b.Frames(1);
+    auto* hero = b.hero->GetComponent<HeroControl::Hero>();
+    ASSERT_NE(hero, nullptr);
+    std::vector<std::pair<engine::MeshRenderer*, engine::Color>> before;
+    for (engine::MeshRenderer* r : b.hero->GetComponentsInChildren<engine::MeshRenderer>(true))
+        before.emplace_back(r, r->GetMaterial().color);
+    int glows = 0;
+    for (const char* name : {"Strong Glow", "Fast Walk", "Mine Area Rim"}) {
+        for (const auto& [r, colour] : before) {
+            if (r->SharedMaterial()->name.find(name) == std::string::npos) continue;
+            ++glows;
+            EXPECT_LT(colour.w, 1.0f) << name << " is see-through";
+        }
+    }
+    EXPECT_GE(glows, 3) << "the strong-bullet glows, the fast-walk ring and the mine-area rim are on the hero";
+
+    hero->Death(BulletTypes::FREEZER);
+    b.Frames(60);
+    // A second freeze while frozen must not take the tint for the paint.
+    hero->Death(BulletTypes::FREEZER);
+    for (const auto& [r, colour] : before) EXPECT_EQ(r->GetMaterial().color, hero->freezeColor);
+    b.Frames(60 * 6);
+    ASSERT_EQ(hero->freezeMultipler, 1.0f) << "thawed";
+    for (const auto& [r, colour] : before)
+        EXPECT_EQ(r->GetMaterial().color, colour) << r->SharedMaterial()->name;
+}
+
+TEST(HeroTemplates, TheHeroLeavesFootprintsOnSoftGroundAsSoldiersDoAndNoneElsewhere) {
+    for (bool isSoftGround : {true, false}) {
+        TemplateBattle b;
+        auto& pool = [&]() -> Game::FootprintPool& {
+            engine::Engine::ConstructionScope scope(b.engine);
+            auto& p = b.engine.CreateObject("Footprint Pool").AddComponent<Game::FootprintPool>();
+            p.IsFootprintEnable = isSoftGround;
+            return p;
+        }();
+        // The hero is made before the pool here; its feet find the pool when they start.
+        b.Frames(1);
+        for (int i = 0; i < 120; ++i) {
+            b.hero->GetTransform().SetPosition(Vec3(0.0f, 0.0f, 0.05f * static_cast<float>(i)));
+            b.Frames(1);
+        }
+        // 6 units walked at 0.45 a step with two feet: about a dozen marks each.
+        if (isSoftGround) {
+            EXPECT_GE(pool.GetPool().CountAll(), 20u) << "the hero's trail on desert and snow";
+        } else {
+            EXPECT_EQ(pool.GetPool().CountAll(), 0u) << "no marks on hard ground";
+        }
+    }
+}
+
+// In a crowd the hero is found by a ring at the feet, in a colour far from every
+// uniform, the freezer's cyan and the hero's own blue included.
+TEST(HeroTemplates, AMarkerRingUnderTheHeroStandsOutFromTheUniforms) {
+    TemplateBattle b;
+    b.Frames(1);
+    engine::MeshRenderer* marker = nullptr;
+    for (engine::MeshRenderer* r : b.hero->GetComponentsInChildren<engine::MeshRenderer>())
+        if (r->GetGameObject().Name() == "Hero Marker") marker = r;
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->GetGameObject().ActiveInHierarchy()) << "always on, not only with a bonus";
+    EXPECT_LT(marker->GetTransform().Position().y, 0.1f) << "on the ground under the hero";
+    const engine::Color ring = marker->GetMaterial().color;
+    for (Scenes::Looks::Paint uniform : {Scenes::Looks::Paint::SKIN_BLUE, Scenes::Looks::Paint::KIND_FREEZER}) {
+        const engine::Color c = Scenes::Looks::PaintColour(uniform);
+        const float distance = std::abs(ring.x - c.x) + std::abs(ring.y - c.y) + std::abs(ring.z - c.z);
+        EXPECT_GT(distance, 1.0f) << "the ring is not told from a uniform at a glance";
+    }
 }

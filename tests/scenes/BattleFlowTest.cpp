@@ -5,6 +5,8 @@
 
 #include "area/EnvironmentControl.h"
 #include "area/ObstacleCreator.h"
+#include "audio/MusicControl.h"
+#include "engine/audio/AudioSource.h"
 #include "battle/BattleHooks.h"
 #include "battle/PanelDefeat.h"
 #include "battle/PanelFirstBattleComplete.h"
@@ -95,7 +97,8 @@ TEST_P(BattleFlow, FirstBattleHelpStartAndVictorySaves) {
     EXPECT_FALSE(start->background->ActiveSelf());
     help->closeButton->Click();
     EXPECT_TRUE(GameData::DefaultDataControl::Instance().IsGameStatusBarHelpScreenShowed);
-    EXPECT_TRUE(help->pauseButton->ActiveSelf());
+    // The start panel follows: nothing to pause before the war, so no pause button either.
+    EXPECT_FALSE(help->pauseButton->ActiveSelf());
 
     ASSERT_TRUE(start->background->ActiveSelf());
     EXPECT_EQ(StartText(), "START THE BATTLE!");
@@ -106,6 +109,7 @@ TEST_P(BattleFlow, FirstBattleHelpStartAndVictorySaves) {
 
     start->startButton->Click();
     EXPECT_FALSE(start->background->ActiveSelf());
+    EXPECT_TRUE(help->pauseButton->ActiveSelf()) << "the war can be paused once it runs";
     EXPECT_EQ(KillAll(), 3);
     EXPECT_EQ(creator_->attackSizes, (std::vector<int>{1, 2}));
     EXPECT_EQ(creator_->createdKinds, std::vector<Constants::EnemyTypes>(3, Constants::EnemyTypes::ROOKIE));
@@ -306,5 +310,45 @@ TEST_F(BattleTest, OnlineLoadWaitsAndAFailedLoadStillBuildsTheBattle) {
     pending(false);
     EXPECT_TRUE(control_->isGameCreated);
     EXPECT_TRUE(Game::PanelHelp::Instance()->background->ActiveSelf());
+    Game::BattleHooks::Reset();
+}
+
+// The battle asks for its own track whoever opened it, and every way out to the menu
+// brings the menu track back.
+TEST_F(BattleTest, ABattlePlaysTheBattleTrackAndLeavingForTheMenuPlaysTheMenuTrack) {
+    Boot();
+    Screen(1280, 720);
+    GameData::DefaultDataControl::Instance().IsMusicOn = true;
+    GameData::DefaultDataControl::Instance().IsFirstBattleCompleted = true;
+    GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = 99;
+    Game::MusicControl& music = Game::MusicControl::Instance();
+    music.SetMusic();
+    Game::BattleHooks::Get().playMusic = [&](Constants::MusicIndex m) { music.ChangeMusic(m); };
+    auto current = [&]() -> engine::AudioSource& {
+        return *(music.activeSource == 0 ? music.audioSource_0 : music.audioSource_1);
+    };
+    const auto& menuClip = music.musicClips[Constants::EnumIndex(Constants::MusicIndex::MENU)];
+    const auto& gameClip = music.musicClips[Constants::EnumIndex(Constants::MusicIndex::GAME)];
+    Frames(130);
+    ASSERT_EQ(current().clip, menuClip);
+
+    LoadBattle();
+    Frames(130);
+    EXPECT_EQ(current().clip, gameClip) << "the battle plays the battle track";
+    EXPECT_TRUE(current().IsPlaying());
+    EXPECT_FLOAT_EQ(current().volume, music.musicVolumes[1]);
+
+    // Played again: the track goes on instead of fading in once more.
+    engine::AudioSource* playing = &current();
+    Game::PanelPause::Instance()->Restart();
+    Frames(2);
+    EXPECT_EQ(&current(), playing);
+    EXPECT_FLOAT_EQ(current().volume, music.musicVolumes[1]);
+
+    Game::PanelPause::Instance()->Exit();
+    Frames(130);
+    EXPECT_EQ(current().clip, menuClip) << "the menu plays the menu track";
+    EXPECT_TRUE(current().IsPlaying());
+    EXPECT_FALSE(playing->IsPlaying());
     Game::BattleHooks::Reset();
 }

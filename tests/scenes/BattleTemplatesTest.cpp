@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "area/Obstacle.h"
@@ -68,6 +69,43 @@ TEST(BattleTemplates, ObstacleFoldersHoldEveryShippedSizeWithCollidersOnTheObsta
             e.Destroy(&o);
         }
         EXPECT_EQ(sizes.size(), 6u) << folder << " lacks a footprint size";
+    }
+}
+
+// Every sight line runs between eye points 1.0 above the ground, and a bullet flies
+// at about that height: what looks like cover has to stop both, and look as high.
+TEST(BattleTemplates, EveryObstacleStopsSightLinesAtEyeHeightAndLooksAtLeastCoverHigh) {
+    constexpr float COVER = 1.2f;
+    constexpr float EYE = 1.0f;
+    Scenes::BattleTemplates::RegisterObstacles();
+    engine::Engine e;
+    engine::AddStandardModules(e);
+    BattleLayers::Setup(e.GetLayers());
+    const uint32_t obstacles = BattleLayers::Mask(BattleLayers::OBSTACLE);
+    for (const char* folder : {"Desert", "Semi Grass", "Snow"}) {
+        for (const auto& t : Game::ObstacleResources::LoadAll(folder)) {
+            engine::Object& o = e.Instantiate(*t.tmpl, engine::Vec3(0.0f), engine::QUAT_IDENTITY);
+            auto* box = o.GetComponent<engine::BoxCollider>();
+            ASSERT_NE(box, nullptr) << t.tmpl->name;
+            EXPECT_GE(box->Center().y + box->Size().y * 0.5f, COVER) << t.tmpl->name;
+            float top = 0.0f;
+            for (engine::MeshRenderer* r : o.GetComponentsInChildren<engine::MeshRenderer>()) {
+                engine::Vec3 lo, hi;
+                r->WorldBounds(lo, hi);
+                top = std::max(top, hi.y);
+            }
+            EXPECT_GE(top, COVER) << t.tmpl->name << " looks lower than the cover it gives";
+            // Across the footprint both ways, and a little above the eye.
+            for (float y : {EYE, EYE + 0.15f}) {
+                EXPECT_TRUE(engine::Physics::Linecast(engine::Vec3(-4.0f, y, 0.0f), engine::Vec3(4.0f, y, 0.0f),
+                                                      obstacles))
+                    << t.tmpl->name << " at " << y;
+                EXPECT_TRUE(engine::Physics::Linecast(engine::Vec3(0.0f, y, -4.0f), engine::Vec3(0.0f, y, 4.0f),
+                                                      obstacles))
+                    << t.tmpl->name << " at " << y;
+            }
+            e.Destroy(&o);
+        }
     }
 }
 

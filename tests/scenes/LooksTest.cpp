@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "foundation/GameConstants.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/LooksFlags.h"
+#include "scenes/LooksTextures.h"
 #include "weapons/WeaponEnemy.h"
 #include "weapons/WeaponGrenadeEnemy.h"
 
@@ -157,4 +159,39 @@ TEST_F(EnemyLooks, EveryCountryHasAFlagOfItsOwnAndAnUnknownNameStillGetsABanner)
     Scenes::Looks::RegisterFlags(library, {"Nowhere"});
     for (const std::string& n : names) EXPECT_TRUE(library.Has("flag/" + n)) << n;
     EXPECT_TRUE(library.Has("flag/Nowhere"));
+}
+
+// The ground repeats its tile over the whole area: where one tile meets the next the
+// colours must change no more than between any two neighbouring pixels inside it.
+TEST(GroundLooks, EveryGroundTileMeetsItsNeighboursWithoutASeam) {
+    constexpr int SIZE = 256;
+    for (const auto& entry : Constants::EnumTraits<Constants::GroundTypes>::ENTRIES) {
+        const engine::TextureImage img = Scenes::Looks::MakeGround(entry.value, SIZE);
+        ASSERT_EQ(img.width, SIZE);
+        auto at = [&](int x, int y, int ch) {
+            return static_cast<float>(img.rgba[(static_cast<size_t>(y) * SIZE + static_cast<size_t>(x)) * 4 + ch]);
+        };
+        // Mean colour step across one column boundary (x to x + 1, wrapping) and one row boundary.
+        auto columnStep = [&](int x) {
+            float sum = 0.0f;
+            for (int y = 0; y < SIZE; ++y)
+                for (int ch = 0; ch < 3; ++ch) sum += std::abs(at(x, y, ch) - at((x + 1) % SIZE, y, ch));
+            return sum / SIZE;
+        };
+        auto rowStep = [&](int y) {
+            float sum = 0.0f;
+            for (int x = 0; x < SIZE; ++x)
+                for (int ch = 0; ch < 3; ++ch) sum += std::abs(at(x, y, ch) - at(x, (y + 1) % SIZE, ch));
+            return sum / SIZE;
+        };
+        float columns = 0.0f, rows = 0.0f;
+        for (int i = 0; i < SIZE - 1; ++i) {
+            columns += columnStep(i);
+            rows += rowStep(i);
+        }
+        columns /= SIZE - 1;
+        rows /= SIZE - 1;
+        EXPECT_LT(columnStep(SIZE - 1), columns * 1.5f + 1.0f) << entry.name << ": a seam where tiles meet side by side";
+        EXPECT_LT(rowStep(SIZE - 1), rows * 1.5f + 1.0f) << entry.name << ": a seam where tiles meet end to end";
+    }
 }

@@ -59,6 +59,10 @@ TEST_F(WarTest, TheBotTouchesTheInterfaceOnlyToPressWeaponButtons) {
         const engine::UISystem* ui = engine::UISystem::Of(e);
         const Game::PanelWeaponSelect* panel = Game::PanelWeaponSelect::Instance();
         ASSERT_TRUE(input != nullptr && ui != nullptr && panel != nullptr);
+        // Once the war is won the end panel covers the screen, under a finger that was
+        // already down on the field: that is not the bot touching the interface.
+        if (const Game::GameControl* control = Game::GameControl::Find(); control != nullptr && control->isWarOver)
+            return;
         for (const engine::Touch& t : input->Touches()) {
             const std::string where = "frame " + std::to_string(frame) + ", finger " + std::to_string(t.fingerId) +
                                       " at " + std::to_string(t.position.x) + ", " + std::to_string(t.position.y);

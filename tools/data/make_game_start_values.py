@@ -288,6 +288,11 @@ BOSS_START = 0.65
 BOSS_MAX = 6
 GRENADE_START = 0.06
 GRENADE_SHARE = 0.22
+# Past the fortieth strongest country (power index 40) the armies grow at a fifth
+# of the pace: every kind is drawn from there towards its full count, so the
+# strongest wars stay winnable. Grenades keep the full curve.
+EASE_START = (TARGET_COUNT - 1 - 40) / (TARGET_COUNT - 1)
+EASE = 0.2
 
 
 def lerp(a, b, p):
@@ -318,6 +323,18 @@ def army(p):
     return total, counts, grenades
 
 
+def eased_army(p):
+    total, counts, grenades = army(p)
+    if p <= EASE_START:
+        return total, counts, grenades
+    base_total, base, _ = army(EASE_START)
+    eased = {k: round(base[k] + (counts[k] - base[k]) * EASE) for k in counts if k != "ROOKIE"}
+    eased_total = round(base_total + (total - base_total) * EASE)
+    eased["ROOKIE"] = eased_total - sum(eased.values())
+    capable = sum(eased[k] for k in ("ROOKIE", "NORMAL", "EXPERT", "EXPERT_HEAL", "GHOST"))
+    return eased_total, eased, min(capable, grenades)
+
+
 def round_to(value, step):
     return int(step * round(value / step))
 
@@ -326,7 +343,7 @@ def country_entry(index, name, climate, p, is_target):
     ground, weathers, obstacle_base, day_time = CLIMATES[climate]
     # The same country always gets the same weather; neighbours in the list vary.
     weather = weathers[sum(map(ord, name)) % len(weathers)]
-    total, counts, grenades = army(p)
+    total, counts, grenades = eased_army(p)
     cover = obstacle_base + (round(4 * p) if is_target else 0)
     entry = {
         "RANK": index + 1,

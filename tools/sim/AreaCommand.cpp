@@ -38,7 +38,8 @@ nlohmann::ordered_json AreaJson() {
     const auto& control = *Game::AreaControl::Instance();
     const auto* cam = Game::CameraControl::Instance();
     ordered_json out = ordered_json::object();
-    out["orthographicSize"] = cam != nullptr && cam->cam != nullptr ? cam->cam->orthographicSize : 0.0f;
+    // The size the area is fitted to; the view itself may show more round it.
+    out["orthographicSize"] = cam != nullptr ? cam->AreaOrthographicSize() : 0.0f;
     out["area"] = {{"width", area.AreaDimension.x}, {"depth", area.AreaDimension.y}};
     out["grid"] = {{"countX", area.GridCountX},
                    {"countY", area.GridCountY},
