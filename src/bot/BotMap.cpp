@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 #include "engine/physics/Physics.h"
 #include "navigation/AreaData.h"
@@ -66,6 +65,26 @@ bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMa
             besideCover_[Index(Vec2i(x, y))] = beside ? 1 : 0;
         }
     }
+    steps_.assign(n, 0);
+    for (int x = 0; x < countX_; ++x) {
+        for (int y = 0; y < countY_; ++y) {
+            int bit = 0;
+            uint8_t mask = 0;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx == 0 && dy == 0) continue;
+                    const bool ok = IsWalkable(Vec2i(x + dx, y + dy)) &&
+                                    // No cutting past a corner: the hero's body would catch on it.
+                                    (dx == 0 || dy == 0 ||
+                                     (IsWalkable(Vec2i(x + dx, y)) && IsWalkable(Vec2i(x, y + dy))));
+                    if (ok) mask = static_cast<uint8_t>(mask | (1u << bit));
+                    ++bit;
+                }
+            }
+            steps_[Index(Vec2i(x, y))] = mask;
+        }
+    }
+    buckets_.clear();
     return true;
 }
 
@@ -162,35 +181,40 @@ void BotMap::Spread(Vec2i start, int maxCost, const std::vector<Vec3>& dangers, 
         }
     }
     // Cost first, then the cell index: the same area always gives the same order.
-    using Entry = std::pair<int, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost_[Index(start)] = 0;
-    open.emplace(0, static_cast<int>(Index(start)));
-    while (!open.empty()) {
-        const auto [cost, index] = open.top();
-        open.pop();
-        if (done_[static_cast<size_t>(index)] == stamp) continue;
-        done_[static_cast<size_t>(index)] = stamp;
-        const Vec2i c(index / countY_, index % countY_);
-        reached_.push_back(c);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                if (dx == 0 && dy == 0) continue;
-                const Vec2i n(c.x + dx, c.y + dy);
-                if (!IsWalkable(n)) continue;
-                // No cutting past a corner: the hero's body would catch on it.
-                if (dx != 0 && dy != 0 && (!IsWalkable(Vec2i(c.x + dx, c.y)) || !IsWalkable(Vec2i(c.x, c.y + dy))))
-                    continue;
-                int next = cost + (dx != 0 && dy != 0 ? DIAGONAL_STEP : STEP);
-                if (danger_[Index(n)] == stamp) next += dangerCost;
+    const int top = std::max(maxCost, 0);
+    if (buckets_.size() < static_cast<size_t>(top) + 1) buckets_.resize(static_cast<size_t>(top) + 1);
+    const int cy = countY_;
+    const int offsets[8] = {-cy - 1, -cy, -cy + 1, -1, 1, cy - 1, cy, cy + 1};
+    const int costs[8] = {DIAGONAL_STEP, STEP, DIAGONAL_STEP, STEP, STEP, DIAGONAL_STEP, STEP, DIAGONAL_STEP};
+    int* cost = cost_.data();
+    int* parent = parent_.data();
+    uint32_t* done = done_.data();
+    const uint32_t* danger = danger_.data();
+    const uint8_t* steps = steps_.data();
+    cost[Index(start)] = 0;
+    buckets_[0].push_back(static_cast<int>(Index(start)));
+    for (int at = 0; at <= top; ++at) {
+        std::vector<int>& bucket = buckets_[static_cast<size_t>(at)];
+        if (bucket.empty()) continue;
+        std::sort(bucket.begin(), bucket.end());
+        for (const int index : bucket) {
+            if (done[index] == stamp || cost[index] != at) continue;
+            done[index] = stamp;
+            reached_.emplace_back(index / cy, index % cy);
+            for (unsigned mask = steps[index]; mask != 0; mask &= mask - 1) {
+                const int k = __builtin_ctz(mask);
+                const int n = index + offsets[k];
+                int next = at + costs[k];
+                if (danger[n] == stamp) next += dangerCost;
                 if (next > maxCost) continue;
-                int& known = cost_[Index(n)];
+                int& known = cost[n];
                 if (known != UNREACHED && known <= next) continue;
                 known = next;
-                parent_[Index(n)] = index;
-                open.emplace(next, static_cast<int>(Index(n)));
+                parent[n] = index;
+                buckets_[static_cast<size_t>(next)].push_back(n);
             }
         }
+        bucket.clear();
     }
 }
 

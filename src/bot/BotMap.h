@@ -71,11 +71,16 @@ private:
     std::vector<int> safety_;
     // Two bits per pair of cells (lower index first): 0 not yet known, 1 clear, 2 blocked.
     mutable std::vector<uint8_t> sight_;
+    // Per cell, one bit per step of the eight (dx-major from (-1, -1)) the hero can take from it.
+    std::vector<uint8_t> steps_;
     std::vector<int> cost_;
     std::vector<int> parent_;
     std::vector<engine::Vec2i> reached_;
     std::vector<uint32_t> done_;
     std::vector<uint32_t> danger_;
+    // Cells waiting per cost: a step costs at least STEP, so a cost's cells are all
+    // known by the time it is reached.
+    std::vector<std::vector<int>> buckets_;
     uint32_t spreadStamp_ = 0;
 };
 
