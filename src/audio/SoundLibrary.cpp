@@ -1,6 +1,8 @@
 #include "audio/SoundLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <string>
 #include <future>
 #include <system_error>
 
@@ -18,6 +20,51 @@ using Constants::SoundIndex;
 using Constants::WarSoundIndex;
 
 namespace {
+
+std::atomic<bool>& Silent() {
+    static std::atomic<bool> silent{false};
+    return silent;
+}
+
+// Effects are all shorter than this; nothing in the battle waits on a clip's end.
+constexpr float STAND_IN_SECONDS = 0.5f;
+
+engine::AudioClipPtr StandIn(std::string name, float seconds = STAND_IN_SECONDS) {
+    return engine::AudioClip::Create(std::move(name), seconds);
+}
+
+std::string VariantName(Constants::WarSoundIndex index, int variant) {
+    return std::string(Constants::EnumName(index)) + "_" + std::to_string(variant);
+}
+
+SoundLibrary BuildSilent(bool isWithMusic) {
+    SoundLibrary lib;
+    for (int v = 0; v < SoundSynth::DEATH_VARIANTS; ++v)
+        lib.deathSounds.push_back(StandIn(VariantName(WarSoundIndex::DEATH, v)));
+    for (int v = 0; v < SoundSynth::WHIP_VARIANTS; ++v)
+        lib.whips.push_back(StandIn(VariantName(WarSoundIndex::WHIP, v)));
+    for (int v = 0; v < SoundSynth::FOOTSTEP_VARIANTS; ++v)
+        lib.footsteps.push_back(StandIn("FOOTSTEP_" + std::to_string(v)));
+    for (const auto& entry : EnumTraits<WarSoundIndex>::ENTRIES) {
+        const size_t i = Constants::EnumIndex(entry.value);
+        if (entry.value == WarSoundIndex::DEATH) {
+            lib.war[i] = lib.deathSounds.front();
+        } else if (entry.value == WarSoundIndex::WHIP) {
+            lib.war[i] = lib.whips.front();
+        } else {
+            lib.war[i] = StandIn(std::string(Constants::EnumName(entry.value)));
+        }
+    }
+    for (const auto& entry : EnumTraits<SoundIndex>::ENTRIES)
+        lib.interfaceSounds[Constants::EnumIndex(entry.value)] = StandIn(std::string(Constants::EnumName(entry.value)));
+    if (isWithMusic) {
+        lib.music[Constants::EnumIndex(MusicIndex::MENU)] =
+            StandIn("MUSIC_MENU", MusicSynth::TrackSeconds(MusicIndex::MENU));
+        lib.music[Constants::EnumIndex(MusicIndex::GAME)] =
+            StandIn("MUSIC_GAME", MusicSynth::TrackSeconds(MusicIndex::GAME));
+    }
+    return lib;
+}
 
 // On a worker thread when one can be had, else later on this one.
 std::future<engine::AudioClipPtr> MakeTrack(MusicIndex index) {
@@ -40,7 +87,12 @@ const SoundLibrary& SoundLibrary::Effects() {
     return LIBRARY;
 }
 
+void SoundLibrary::SetSilent(bool silent) { Silent() = silent; }
+
+bool SoundLibrary::IsSilent() { return Silent(); }
+
 SoundLibrary SoundLibrary::Build(bool isWithMusic) {
+    if (Silent()) return BuildSilent(isWithMusic);
     SoundLibrary lib;
     // The music is most of the work: each track on its own thread while the effects
     // are made here. Each part has its own seeds, so the result is the same either way.
