@@ -208,13 +208,16 @@ TEST_F(BotMapTest, SpreadVisitsCellsInThePlainSearchOrder) {
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            map_.Spread(c.start, c.maxCost, c.dangers, c.dangerCost);
             const PlainSpread plain = Plain(map_, c.start, c.maxCost, c.dangers, c.dangerCost);
-            ASSERT_EQ(map_.Reached(), plain.reached);
-            for (int x = 0; x < map_.CountX(); ++x) {
-                for (int y = 0; y < map_.CountY(); ++y) {
-                    ASSERT_EQ(map_.CostTo(Vec2i(x, y)), plain.cost[static_cast<size_t>(x * map_.CountY() + y)])
-                        << x << "," << y;
+            // Asked twice in a row: the second answer is the remembered first one.
+            for (int again = 0; again < 2; ++again) {
+                map_.Spread(c.start, c.maxCost, c.dangers, c.dangerCost);
+                ASSERT_EQ(map_.Reached(), plain.reached) << again;
+                for (int x = 0; x < map_.CountX(); ++x) {
+                    for (int y = 0; y < map_.CountY(); ++y) {
+                        ASSERT_EQ(map_.CostTo(Vec2i(x, y)), plain.cost[static_cast<size_t>(x * map_.CountY() + y)])
+                            << x << "," << y << " " << again;
+                    }
                 }
             }
         }
