@@ -25,6 +25,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/GameConstants.h"
 
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
         const auto* sdl = dynamic_cast<const engine::SdlBackend*>(backend.get());
         if (audio == nullptr || audio->Recorder() != nullptr || (sdl != nullptr && sdl->AudioDriver() == "dummy"))
             Game::SoundLibrary::SetSilent(true);
+    }
+    // Pictures the game makes are kept in the data folder for the next start.
+    if (auto* textures = engine::TextureLibrary::Of(engine)) {
+        const std::filesystem::path root = engine::DataFolder(options.dataDir).Root();
+        if (!root.empty()) textures->SetCacheFolder(root / "cache" / "textures");
     }
 
     // The data owners are ready before the first scene decides anything; a broken
