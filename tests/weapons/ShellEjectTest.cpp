@@ -7,6 +7,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "hero/HeroTestScene.h"
+#include "scenes/HeroTemplates.h"
+#include "weapons/WeaponGuns.h"
 #include "weapons/ShellEject.h"
 #include "weapons/ShellPool.h"
 
@@ -22,6 +24,13 @@ std::vector<GameWeapons::ShellEject*> Shells(HeroTestScene& s, bool includeInact
 
 TEST(Shells, ACaseArcsToTheGroundWithoutThePhysicsWorldAndComesBackForTheNextShot) {
     HeroTestScene s;
+    // The battle's own case on the test hero's machine gun, thrown from its muzzle.
+    engine::Object* gunObject = s.weapons->weapons[static_cast<size_t>(WeaponTypesHero::MACHINE_GUN) - 1];
+    ASSERT_NE(gunObject, nullptr);
+    auto* gun = gunObject->GetComponent<GameWeapons::WeaponGuns>();
+    ASSERT_NE(gun, nullptr);
+    gun->shellTemplate = Scenes::HeroTemplates::Shell();
+    gun->shellEjectPoint = gun->bulletSourcePoint;
     s.Begin(WeaponTypesHero::MACHINE_GUN);
     ASSERT_TRUE(s.weapons->Shot(Vec3(0, 1.2f, 10)));
     auto shells = Shells(s, false);
