@@ -37,35 +37,6 @@ std::string VariantName(Constants::WarSoundIndex index, int variant) {
     return std::string(Constants::EnumName(index)) + "_" + std::to_string(variant);
 }
 
-SoundLibrary BuildSilent(bool isWithMusic) {
-    SoundLibrary lib;
-    for (int v = 0; v < SoundSynth::DEATH_VARIANTS; ++v)
-        lib.deathSounds.push_back(StandIn(VariantName(WarSoundIndex::DEATH, v)));
-    for (int v = 0; v < SoundSynth::WHIP_VARIANTS; ++v)
-        lib.whips.push_back(StandIn(VariantName(WarSoundIndex::WHIP, v)));
-    for (int v = 0; v < SoundSynth::FOOTSTEP_VARIANTS; ++v)
-        lib.footsteps.push_back(StandIn("FOOTSTEP_" + std::to_string(v)));
-    for (const auto& entry : EnumTraits<WarSoundIndex>::ENTRIES) {
-        const size_t i = Constants::EnumIndex(entry.value);
-        if (entry.value == WarSoundIndex::DEATH) {
-            lib.war[i] = lib.deathSounds.front();
-        } else if (entry.value == WarSoundIndex::WHIP) {
-            lib.war[i] = lib.whips.front();
-        } else {
-            lib.war[i] = StandIn(std::string(Constants::EnumName(entry.value)));
-        }
-    }
-    for (const auto& entry : EnumTraits<SoundIndex>::ENTRIES)
-        lib.interfaceSounds[Constants::EnumIndex(entry.value)] = StandIn(std::string(Constants::EnumName(entry.value)));
-    if (isWithMusic) {
-        lib.music[Constants::EnumIndex(MusicIndex::MENU)] =
-            StandIn("MUSIC_MENU", MusicSynth::TrackSeconds(MusicIndex::MENU));
-        lib.music[Constants::EnumIndex(MusicIndex::GAME)] =
-            StandIn("MUSIC_GAME", MusicSynth::TrackSeconds(MusicIndex::GAME));
-    }
-    return lib;
-}
-
 // On a worker thread when one can be had, else later on this one.
 std::future<engine::AudioClipPtr> MakeTrack(MusicIndex index) {
     try {
@@ -92,22 +63,22 @@ void SoundLibrary::SetSilent(bool silent) { Silent() = silent; }
 bool SoundLibrary::IsSilent() { return Silent(); }
 
 SoundLibrary SoundLibrary::Build(bool isWithMusic) {
-    if (Silent()) return BuildSilent(isWithMusic);
+    const bool silent = Silent();
     SoundLibrary lib;
     // The music is most of the work: each track on its own thread while the effects
     // are made here. Each part has its own seeds, so the result is the same either way.
     std::future<engine::AudioClipPtr> menu;
     std::future<engine::AudioClipPtr> game;
-    if (isWithMusic) {
+    if (isWithMusic && !silent) {
         menu = MakeTrack(MusicIndex::MENU);
         game = MakeTrack(MusicIndex::GAME);
     }
     for (int v = 0; v < SoundSynth::DEATH_VARIANTS; ++v)
-        lib.deathSounds.push_back(SoundSynth::Death(v));
+        lib.deathSounds.push_back(silent ? StandIn(VariantName(WarSoundIndex::DEATH, v)) : SoundSynth::Death(v));
     for (int v = 0; v < SoundSynth::WHIP_VARIANTS; ++v)
-        lib.whips.push_back(SoundSynth::Whip(v));
+        lib.whips.push_back(silent ? StandIn(VariantName(WarSoundIndex::WHIP, v)) : SoundSynth::Whip(v));
     for (int v = 0; v < SoundSynth::FOOTSTEP_VARIANTS; ++v)
-        lib.footsteps.push_back(SoundSynth::Footstep(v));
+        lib.footsteps.push_back(silent ? StandIn("FOOTSTEP_" + std::to_string(v)) : SoundSynth::Footstep(v));
     for (const auto& entry : EnumTraits<WarSoundIndex>::ENTRIES) {
         const size_t i = Constants::EnumIndex(entry.value);
         if (entry.value == WarSoundIndex::DEATH) {
@@ -115,14 +86,18 @@ SoundLibrary SoundLibrary::Build(bool isWithMusic) {
         } else if (entry.value == WarSoundIndex::WHIP) {
             lib.war[i] = lib.whips.front();
         } else {
-            lib.war[i] = SoundSynth::War(entry.value);
+            lib.war[i] = silent ? StandIn(std::string(entry.name)) : SoundSynth::War(entry.value);
         }
     }
-    for (const auto& entry : EnumTraits<SoundIndex>::ENTRIES)
-        lib.interfaceSounds[Constants::EnumIndex(entry.value)] = SoundSynth::Interface(entry.value);
+    for (const auto& entry : EnumTraits<SoundIndex>::ENTRIES) {
+        lib.interfaceSounds[Constants::EnumIndex(entry.value)] =
+            silent ? StandIn(std::string(entry.name)) : SoundSynth::Interface(entry.value);
+    }
     if (isWithMusic) {
-        lib.music[Constants::EnumIndex(MusicIndex::MENU)] = menu.get();
-        lib.music[Constants::EnumIndex(MusicIndex::GAME)] = game.get();
+        lib.music[Constants::EnumIndex(MusicIndex::MENU)] =
+            silent ? StandIn("MUSIC_MENU", MusicSynth::TrackSeconds(MusicIndex::MENU)) : menu.get();
+        lib.music[Constants::EnumIndex(MusicIndex::GAME)] =
+            silent ? StandIn("MUSIC_GAME", MusicSynth::TrackSeconds(MusicIndex::GAME)) : game.get();
     }
     return lib;
 }

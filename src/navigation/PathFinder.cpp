@@ -50,8 +50,8 @@ bool PathFinder::Search(int start, int target, int countX, int countY) {
     heapCount_ = 0;
     const Node* nodes = grid->grid.Data().data();
     Cell* cells = cells_.data();
-    const int targetX = target / countY;
-    const int targetY = target % countY;
+    const int targetX = nodes[target].gridX;
+    const int targetY = nodes[target].gridY;
     auto heuristic = [targetX, targetY](int x, int y) {
         const int dx = x > targetX ? x - targetX : targetX - x;
         const int dy = y > targetY ? y - targetY : targetY - y;
@@ -60,7 +60,7 @@ bool PathFinder::Search(int start, int target, int countX, int countY) {
 
     Cell& first = cells[start];
     first.gCost = 0;
-    first.hCost = heuristic(start / countY, start % countY);
+    first.hCost = heuristic(nodes[start].gridX, nodes[start].gridY);
     first.open = search;
     HeapAdd(start, Key(0, first.hCost));
     while (heapCount_ > 0) {
@@ -68,8 +68,9 @@ bool PathFinder::Search(int start, int target, int countX, int countY) {
         Cell& here = cells[current];
         here.closed = search;
         if (current == target) return true;
-        const int cx = current / countY;
-        const int cy = current % countY;
+        // The node knows its cell: no division on the hot path.
+        const int cx = nodes[current].gridX;
+        const int cy = nodes[current].gridY;
         // Same order as Grid::GetNeighbours: dx outer, dy inner. Cells off the outer
         // ring (always, since the ring is blocked) need no bounds checks.
         const bool inner = cx > 0 && cy > 0 && cx < countX - 1 && cy < countY - 1;
