@@ -1,5 +1,5 @@
 // A* per search over 1,000 start/goal pairs on a real battle area, the game's
-// path finder against a textbook one. The battle scene is loaded headless for a
+// path finder against a tuned reference and a textbook one. The battle scene is loaded headless for a
 // country and its environment, obstacles and grid are built as the battle builds
 // them (portrait 1080x1920: 37x78 cells), so the obstacles are the country's own.
 #include <benchmark/benchmark.h>
@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <map>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "TextbookAStar.h"
+#include "TunedAStar.h"
 #include "area/AreaControl.h"
 #include "area/EnvironmentControl.h"
 #include "area/ObstacleCreator.h"
@@ -69,7 +70,7 @@ DataFolders& Folders() {
 
 class RealArea {
 public:
-    explicit RealArea(int country) {
+    explicit RealArea(int country) : country(country) {
         folder_ = bench::MakeDataFolder();
         Folders().Add(folder_);
         engine_ = bench::MakeBattleEngine(folder_, country, 1080, 1920);
@@ -94,12 +95,15 @@ public:
             const engine::Vec2i a = free[static_cast<size_t>(rnd.Range(0, n))];
             pairs.emplace_back(a, free[static_cast<size_t>(rnd.Range(0, n))]);
         }
+        tuned.Load(*grid);
     }
     RealArea(const RealArea&) = delete;
     RealArea& operator=(const RealArea&) = delete;
 
+    const int country;
     AStar::Grid* grid = nullptr;
     AStar::PathFinder* finder = nullptr;
+    benchref::TunedAStar tuned;
     CellPairs pairs;
     int obstacles = 0;
     int blocked = 0;
@@ -109,14 +113,33 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-// One area per country for the whole run, never torn down: the game's data
-// singletons may be gone before static destructors would reach it.
+// One area at a time: the battle's scene singletons keep the first instance, so a
+// second engine alive beside the first would hand out the first one's grid. The
+// last area is never torn down: the game's data singletons may be gone before
+// static destructors would reach it.
 RealArea& AreaOf(int country) {
     Folders();
-    static auto* areas = new std::map<int, std::unique_ptr<RealArea>>();
-    auto& area = (*areas)[country];
-    if (!area) area = std::make_unique<RealArea>(country);
+    static RealArea* area = nullptr;
+    if (area != nullptr && area->country != country) {
+        delete area;
+        area = nullptr;
+    }
+    if (area == nullptr) area = new RealArea(country);
     return *area;
+}
+
+// Cost of a path given as the game gives it (the turning points after the start).
+int WaypointCost(const AStar::Grid& grid, engine::Vec2i start, const std::vector<engine::Vec3>& path) {
+    int cost = 0;
+    engine::Vec2i at = start;
+    for (const engine::Vec3& p : path) {
+        const engine::Vec2i next = grid.GetGridIndexFromWorldPosition(p);
+        const int dx = std::abs(next.x - at.x);
+        const int dy = std::abs(next.y - at.y);
+        cost += 14 * std::min(dx, dy) + 10 * (std::max(dx, dy) - std::min(dx, dy));
+        at = next;
+    }
+    return cost;
 }
 
 void Describe(benchmark::State& state, const RealArea& area) {
@@ -133,6 +156,18 @@ void AStarGamePathFinder(benchmark::State& state) {
                                                  area.grid->GetWorldPosition(b, false), nullptr),
                               [&](AStar::PathResult r) { found += r.success; });
     };
+    // Every path the game finds costs what the tuned search's costs: both are optimal.
+    int sameCost = 0;
+    for (const auto& [a, b] : area.pairs) {
+        area.finder->FindPath(AStar::PathRequest(area.grid->GetWorldPosition(a, false),
+                                                 area.grid->GetWorldPosition(b, false), nullptr),
+                              [&](AStar::PathResult r) {
+                                  const int tuned = area.tuned.FindPath(a, b);
+                                  const int game = r.success ? WaypointCost(*area.grid, a, r.path) : -1;
+                                  sameCost += game == tuned || (a == b && !r.success);
+                              });
+    }
+    state.counters["same_cost_pairs"] = sameCost;
     int found = 0;
     PerSearchFigures(state, area.pairs, [&](engine::Vec2i a, engine::Vec2i b) { search(a, b, found); });
     // Pairs with no way between them cost a search of the whole reachable area.
@@ -144,6 +179,21 @@ void AStarGamePathFinder(benchmark::State& state) {
         search(a, b, found);
     }
     benchmark::DoNotOptimize(found);
+    Describe(state, area);
+}
+
+void AStarTuned(benchmark::State& state) {
+    RealArea& area = AreaOf(static_cast<int>(state.range(0)));
+    PerSearchFigures(state, area.pairs, [&](engine::Vec2i a, engine::Vec2i b) {
+        benchmark::DoNotOptimize(area.tuned.FindPath(a, b));
+    });
+    size_t i = 0;
+    int total = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = area.pairs[i++ % area.pairs.size()];
+        total += area.tuned.FindPath(a, b);
+    }
+    benchmark::DoNotOptimize(total);
     Describe(state, area);
 }
 
@@ -165,11 +215,13 @@ void AStarTextbook(benchmark::State& state) {
 }  // namespace
 
 // Country 0 has the most obstacles of the war; country 99 is the first one after
-// the first battle.
-BENCHMARK(AStarGamePathFinder)
-    ->Arg(0)
-    ->Arg(99)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(AStarTextbook)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// the first battle. One country's three searches run together, so its area is
+// built once.
+#define KARVELON_ASTAR_BENCH(name, country) \
+    BENCHMARK(name)->Arg(country)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
+KARVELON_ASTAR_BENCH(AStarGamePathFinder, 0);
+KARVELON_ASTAR_BENCH(AStarTuned, 0);
+KARVELON_ASTAR_BENCH(AStarTextbook, 0);
+KARVELON_ASTAR_BENCH(AStarGamePathFinder, 99);
+KARVELON_ASTAR_BENCH(AStarTuned, 99);
+KARVELON_ASTAR_BENCH(AStarTextbook, 99);

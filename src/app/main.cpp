@@ -16,14 +16,17 @@
 #include "app/WarAutoStart.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "audio/MusicControl.h"
+#include "audio/SoundLibrary.h"
 #include "audio/SoundControl.h"
 #include "backend/sdl/SdlBackend.h"
 #include "backend/sdl/SdlInput.h"
 #include "battle/BattleHooks.h"
 #include "bot/BotSkill.h"
 #include "data/PrepareData.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/GameConstants.h"
 
@@ -93,6 +96,18 @@ int main(int argc, char** argv) {
         backend = std::make_unique<engine::SdlBackend>();
     }
     if (!backend->Start(engine, config, error)) return Fail(error, 1);
+    // No device, or SDL's dummy one: nothing will be heard, so nothing is synthesized.
+    {
+        const engine::AudioSystem* audio = engine::AudioSystem::Of(engine);
+        const auto* sdl = dynamic_cast<const engine::SdlBackend*>(backend.get());
+        if (audio == nullptr || audio->Recorder() != nullptr || (sdl != nullptr && sdl->AudioDriver() == "dummy"))
+            Game::SoundLibrary::SetSilent(true);
+    }
+    // Pictures the game makes are kept in the data folder for the next start.
+    if (auto* textures = engine::TextureLibrary::Of(engine)) {
+        const std::filesystem::path root = engine::DataFolder(options.dataDir).Root();
+        if (!root.empty()) textures->SetCacheFolder(root / "cache" / "textures");
+    }
 
     // The data owners are ready before the first scene decides anything; a broken
     // balance document stops the game here with the member, entry and field named.

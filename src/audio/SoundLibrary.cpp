@@ -1,6 +1,8 @@
 #include "audio/SoundLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <string>
 #include <future>
 #include <system_error>
 
@@ -18,6 +20,22 @@ using Constants::SoundIndex;
 using Constants::WarSoundIndex;
 
 namespace {
+
+std::atomic<bool>& Silent() {
+    static std::atomic<bool> silent{false};
+    return silent;
+}
+
+// Effects are all shorter than this; nothing in the battle waits on a clip's end.
+constexpr float STAND_IN_SECONDS = 0.5f;
+
+engine::AudioClipPtr StandIn(std::string name, float seconds = STAND_IN_SECONDS) {
+    return engine::AudioClip::Create(std::move(name), seconds);
+}
+
+std::string VariantName(Constants::WarSoundIndex index, int variant) {
+    return std::string(Constants::EnumName(index)) + "_" + std::to_string(variant);
+}
 
 // On a worker thread when one can be had, else later on this one.
 std::future<engine::AudioClipPtr> MakeTrack(MusicIndex index) {
@@ -40,22 +58,27 @@ const SoundLibrary& SoundLibrary::Effects() {
     return LIBRARY;
 }
 
+void SoundLibrary::SetSilent(bool silent) { Silent() = silent; }
+
+bool SoundLibrary::IsSilent() { return Silent(); }
+
 SoundLibrary SoundLibrary::Build(bool isWithMusic) {
+    const bool silent = Silent();
     SoundLibrary lib;
     // The music is most of the work: each track on its own thread while the effects
     // are made here. Each part has its own seeds, so the result is the same either way.
     std::future<engine::AudioClipPtr> menu;
     std::future<engine::AudioClipPtr> game;
-    if (isWithMusic) {
+    if (isWithMusic && !silent) {
         menu = MakeTrack(MusicIndex::MENU);
         game = MakeTrack(MusicIndex::GAME);
     }
     for (int v = 0; v < SoundSynth::DEATH_VARIANTS; ++v)
-        lib.deathSounds.push_back(SoundSynth::Death(v));
+        lib.deathSounds.push_back(silent ? StandIn(VariantName(WarSoundIndex::DEATH, v)) : SoundSynth::Death(v));
     for (int v = 0; v < SoundSynth::WHIP_VARIANTS; ++v)
-        lib.whips.push_back(SoundSynth::Whip(v));
+        lib.whips.push_back(silent ? StandIn(VariantName(WarSoundIndex::WHIP, v)) : SoundSynth::Whip(v));
     for (int v = 0; v < SoundSynth::FOOTSTEP_VARIANTS; ++v)
-        lib.footsteps.push_back(SoundSynth::Footstep(v));
+        lib.footsteps.push_back(silent ? StandIn("FOOTSTEP_" + std::to_string(v)) : SoundSynth::Footstep(v));
     for (const auto& entry : EnumTraits<WarSoundIndex>::ENTRIES) {
         const size_t i = Constants::EnumIndex(entry.value);
         if (entry.value == WarSoundIndex::DEATH) {
@@ -63,14 +86,18 @@ SoundLibrary SoundLibrary::Build(bool isWithMusic) {
         } else if (entry.value == WarSoundIndex::WHIP) {
             lib.war[i] = lib.whips.front();
         } else {
-            lib.war[i] = SoundSynth::War(entry.value);
+            lib.war[i] = silent ? StandIn(std::string(entry.name)) : SoundSynth::War(entry.value);
         }
     }
-    for (const auto& entry : EnumTraits<SoundIndex>::ENTRIES)
-        lib.interfaceSounds[Constants::EnumIndex(entry.value)] = SoundSynth::Interface(entry.value);
+    for (const auto& entry : EnumTraits<SoundIndex>::ENTRIES) {
+        lib.interfaceSounds[Constants::EnumIndex(entry.value)] =
+            silent ? StandIn(std::string(entry.name)) : SoundSynth::Interface(entry.value);
+    }
     if (isWithMusic) {
-        lib.music[Constants::EnumIndex(MusicIndex::MENU)] = menu.get();
-        lib.music[Constants::EnumIndex(MusicIndex::GAME)] = game.get();
+        lib.music[Constants::EnumIndex(MusicIndex::MENU)] =
+            silent ? StandIn("MUSIC_MENU", MusicSynth::TrackSeconds(MusicIndex::MENU)) : menu.get();
+        lib.music[Constants::EnumIndex(MusicIndex::GAME)] =
+            silent ? StandIn("MUSIC_GAME", MusicSynth::TrackSeconds(MusicIndex::GAME)) : game.get();
     }
     return lib;
 }

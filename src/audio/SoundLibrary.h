@@ -21,8 +21,13 @@ public:
     // The same without the music, which is most of the work: what a battle run
     // headless or a sound player needs.
     static const SoundLibrary& Effects();
-    // A fresh set, synthesized now.
+    // A fresh set, synthesized now (or silent stand-ins, see SetSilent).
     static SoundLibrary Build(bool isWithMusic = true);
+    // Where no one can hear (the simulator, the dummy audio driver) nothing is
+    // synthesized: every clip is a silent stand-in with the same name, music of
+    // its track's length. Set before the first Shared or Effects call.
+    static void SetSilent(bool silent);
+    static bool IsSilent();
 
     // Fills the players' clip tables; any of them may be null.
     static void FillClips(MusicControl* music, SoundControl* sound, WarSounds* war);

@@ -350,10 +350,8 @@ engine::TemplateRef HeroTemplates::StrongBullet() {
 
 engine::TemplateRef HeroTemplates::Shell() {
     static const engine::TemplateRef t = engine::MakeTemplate("Shell", [](Object& root) {
+        // Decoration only: no body or collider, it flies on its own arc.
         root.SetLayer(BattleLayers::GRENADE);
-        auto& body = root.AddComponent<engine::Rigidbody>();
-        body.mass = 0.05f;
-        root.AddComponent<engine::BoxCollider>().SetSize(Vec3(0.03f, 0.03f, 0.06f));
         // Its own material: the shell fades it out.
         auto brass = engine::Material::Create(Looks::PaintColour(Looks::Paint::BRASS), "Brass");
         brass->emissionColor = Color(0.2f, 0.14f, 0.04f, 1.0f);

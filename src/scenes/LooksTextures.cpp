@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "scenes/Looks.h"
 
@@ -598,20 +599,25 @@ engine::TextureImage MakeEffect(const std::string& id, int size) {
 void RegisterBattleTextures(engine::TextureLibrary& library) {
     if (library.Has(PALETTE_TEXTURE)) return;
     library.RegisterGenerated(PALETTE_TEXTURE, [] { return MakePalette(); });
+    // Kept images are known by everything their generator reads, and by when this
+    // file (which holds the generators) was built, so a changed generator makes anew.
+    const std::string build = std::string(__DATE__) + " " + __TIME__;
     for (const auto& entry : Constants::EnumTraits<GroundTypes>::ENTRIES) {
         GroundTypes g = entry.value;
-        library.RegisterGenerated(GroundTexture(g), [g] { return MakeGround(g, 512); });
+        library.RegisterGenerated(GroundTexture(g), [g] { return MakeGround(g, 512); },
+                                  "ground " + std::string(entry.name) + " 512 " + build);
     }
     for (const char* id : {WOOD_TEXTURE, CONCRETE_TEXTURE, BRICK_TEXTURE, SANDBAG_TEXTURE, ROCK_TEXTURE,
                            METAL_TEXTURE, LEAVES_TEXTURE, BARK_TEXTURE, SNOW_COVER_TEXTURE}) {
         std::string name = id;
-        library.RegisterGenerated(name, [name] { return MakeSurface(name, 128); });
+        library.RegisterGenerated(name, [name] { return MakeSurface(name, 128); }, "surface " + name + " 128 " + build);
     }
     for (const char* id : {CRATER_TEXTURE, SMOKE_TEXTURE, SPARK_TEXTURE, ICE_TEXTURE, GLOW_RING_TEXTURE,
                            CONTACT_SHADOW_TEXTURE, RAIN_TEXTURE, SNOWFLAKE_TEXTURE}) {
         std::string name = id;
         int size = name == ICE_TEXTURE || name == CRATER_TEXTURE ? 256 : 64;
-        library.RegisterGenerated(name, [name, size] { return MakeEffect(name, size); });
+        library.RegisterGenerated(name, [name, size] { return MakeEffect(name, size); },
+                                  "effect " + name + " " + std::to_string(size) + " " + build);
     }
 }
 

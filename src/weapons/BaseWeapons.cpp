@@ -5,7 +5,7 @@
 #include "engine/render/Light.h"
 #include "hero/HeroHooks.h"
 #include "weapons/Bullet.h"
-#include "weapons/ShellEject.h"
+#include "weapons/ShellPool.h"
 
 namespace GameWeapons {
 
@@ -75,8 +75,7 @@ void BaseWeapons::CreateShell(const engine::TemplateRef& shellTemplate) {
     if (!shellTemplate) return;
     engine::Transform& point = shellEjectPoint != nullptr ? *shellEjectPoint : GetTransform();
     Vec3 direction = engine::AngleAxis(20.0f, engine::VEC3_UP) * (-point.Forward());
-    engine::Object& shell = GetEngine().Instantiate(*shellTemplate, point.Position(), point.Rotation());
-    if (auto* eject = shell.GetComponent<ShellEject>()) eject->SetShell(direction);
+    ShellPool::Of(GetEngine()).Eject(shellTemplate, point.Position(), point.Rotation(), direction);
 }
 
 void BaseWeapons::ActivateMuzzleLight() {

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
 #include "engine/render/TextureLibrary.h"
+#include "engine/storage/AtomicFile.h"
 
 using engine::TextureImage;
 using engine::TextureLibrary;
@@ -9,6 +17,92 @@ namespace {
 
 uint8_t Alpha(const TextureImage& img, int x, int y) {
     return img.rgba[static_cast<size_t>((y * img.width + x) * 4 + 3)];
+}
+
+// A fresh folder under the temporary one, removed with the fixture.
+class TextureCache : public ::testing::Test {
+protected:
+    TextureCache() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "karvelon-texture-cache-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) folder_ = std::filesystem::path(pattern) / "textures";
+    }
+    ~TextureCache() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_.parent_path(), ec);
+    }
+
+    // A library with one kept picture whose generator counts its calls.
+    TextureLibrary& Library(int& made, const std::string& key = "stripes 4 v1") {
+        library_ = std::make_unique<TextureLibrary>();
+        library_->SetCacheFolder(folder_);
+        library_->RegisterGenerated("stripes", [&made] {
+            ++made;
+            TextureImage img = TextureImage::Solid(4, 2, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+            img.rgba[5] = 200;
+            img.sliceBorder = 1;
+            return img;
+        }, key);
+        return *library_;
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<TextureLibrary> library_;
+};
+
+TEST_F(TextureCache, AKeptPictureIsReadBackInsteadOfMadeAndEqualsTheMadeOne) {
+    ASSERT_FALSE(folder_.empty());
+    int made = 0;
+    const TextureImage first = *Library(made).Find("stripes");
+    EXPECT_EQ(made, 1);
+    const std::filesystem::path kept = library_->CachePath("stripes 4 v1");
+    ASSERT_TRUE(std::filesystem::exists(kept));
+
+    const TextureImage* again = Library(made).Find("stripes");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(made, 1) << "the next start reads it";
+    EXPECT_EQ(again->width, first.width);
+    EXPECT_EQ(again->height, first.height);
+    EXPECT_EQ(again->sliceBorder, first.sliceBorder);
+    EXPECT_EQ(again->rgba, first.rgba);
+
+    // Another key (a changed generator) is made anew.
+    Library(made, "stripes 4 v2").Find("stripes");
+    EXPECT_EQ(made, 2);
+}
+
+TEST_F(TextureCache, ABrokenOrForeignKeptFileIsMadeAgainAndReplaced) {
+    ASSERT_FALSE(folder_.empty());
+    int made = 0;
+    const TextureImage first = *Library(made).Find("stripes");
+    const std::filesystem::path kept = library_->CachePath("stripes 4 v1");
+    const std::string good = engine::ReadFile(kept).bytes;
+    ASSERT_FALSE(good.empty());
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string otherKey = good;
+    otherKey.replace(otherKey.find("v1"), 2, "v9");
+    std::string wrongSize = good;
+    wrongSize[good.find('\n', 20) + 1] = 9;
+    const Case cases[] = {
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() - 3)},
+        {"longer", good + "xx"},
+        {"another key under the same name", otherKey},
+        {"a width that does not fit the pixels", wrongSize},
+        {"not ours at all", "PNG..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine::WriteFileAtomic(kept, c.bytes).Ok());
+        const int before = made;
+        const TextureImage* img = Library(made).Find("stripes");
+        ASSERT_NE(img, nullptr);
+        EXPECT_EQ(made, before + 1) << "made again";
+        EXPECT_EQ(img->rgba, first.rgba);
+        EXPECT_EQ(engine::ReadFile(kept).bytes, good) << "and kept again";
+    }
 }
 
 TEST(TextureLibrary, MadeOnFirstLookupOnlyAndReplacedLikeAnyOther) {

@@ -4,7 +4,7 @@
 set -u
 src="$1/src"
 status=0
-game_dirs='foundation|battle|area|navigation|hero|weapons|enemies|ai|data|online|ads|menu|tutorial|audio|scenes|app'
+game_dirs='foundation|battle|area|navigation|hero|weapons|enemies|ai|data|online|ads|menu|tutorial|audio|scenes|bot|app'
 
 hits=$(grep -rnE "#include *\"($game_dirs)/" "$src/engine" 2>/dev/null)
 if [ -n "$hits" ]; then

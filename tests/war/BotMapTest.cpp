@@ -1,11 +1,15 @@
 // The bot's picture of the area: sight lines stop at walls (and its memory of
 // them agrees with a fresh look), walks go round walls without cutting corners,
-// and walks through a danger cost extra.
+// walks through a danger cost extra, and a spread visits cells in the order a
+// plain cost-then-index search does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <queue>
+#include <utility>
 #include <vector>
 
 #include "bot/BotMap.h"
@@ -131,6 +135,92 @@ TEST_F(BotMapTest, WalksGoRoundTheWallWithoutCuttingCornersAndShunDangers) {
     for (const Vec2i& c : map_.PathTo(goal)) {
         const Vec3 p = map_.CenterOf(c);
         EXPECT_GE(std::hypot(p.x - dangers[0].x, p.z - dangers[0].y), dangers[0].z) << c.x << "," << c.y;
+    }
+}
+
+// The spread written plainly: a priority queue of (cost, cell index), the same step
+// and corner rules. The bot's choices follow the spread's order, so the fast one
+// must match it cell for cell.
+struct PlainSpread {
+    std::vector<int> cost;
+    std::vector<Vec2i> reached;
+};
+
+PlainSpread Plain(const Bot::BotMap& map, Vec2i start, int maxCost, const std::vector<Vec3>& dangers, int dangerCost) {
+    const int cy = map.CountY();
+    PlainSpread out;
+    out.cost.assign(static_cast<size_t>(map.CountX() * cy), Bot::BotMap::UNREACHED);
+    std::vector<bool> done(out.cost.size(), false);
+    auto inDanger = [&](Vec2i c) {
+        const Vec3 at = map.CenterOf(c);
+        for (const Vec3& d : dangers) {
+            if ((at.x - d.x) * (at.x - d.x) + (at.z - d.y) * (at.z - d.y) < d.z * d.z) return true;
+        }
+        return false;
+    };
+    using Entry = std::pair<int, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    out.cost[static_cast<size_t>(start.x * cy + start.y)] = 0;
+    open.emplace(0, start.x * cy + start.y);
+    while (!open.empty()) {
+        const auto [cost, index] = open.top();
+        open.pop();
+        if (done[static_cast<size_t>(index)]) continue;
+        done[static_cast<size_t>(index)] = true;
+        const Vec2i c(index / cy, index % cy);
+        out.reached.push_back(c);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const Vec2i n(c.x + dx, c.y + dy);
+                if ((dx == 0 && dy == 0) || !map.IsWalkable(n)) continue;
+                if (dx != 0 && dy != 0 && (!map.IsWalkable(Vec2i(n.x, c.y)) || !map.IsWalkable(Vec2i(c.x, n.y))))
+                    continue;
+                int next = cost + (dx != 0 && dy != 0 ? Bot::BotMap::DIAGONAL_STEP : Bot::BotMap::STEP);
+                if (inDanger(n)) next += dangerCost;
+                int& known = out.cost[static_cast<size_t>(n.x * cy + n.y)];
+                if (next > maxCost || (known != Bot::BotMap::UNREACHED && known <= next)) continue;
+                known = next;
+                open.emplace(next, n.x * cy + n.y);
+            }
+        }
+    }
+    return out;
+}
+
+TEST_F(BotMapTest, SpreadVisitsCellsInThePlainSearchOrder) {
+    ASSERT_TRUE(ok_);
+    struct Case {
+        const char* name;
+        Vec2i start;
+        int maxCost;
+        std::vector<Vec3> dangers;
+        int dangerCost;
+    };
+    const Case cases[] = {
+        {"open field, whole area", At(0.0f, -6.0f), 4000, {}, 0},
+        {"short reach", At(1.0f, 4.0f), 95, {}, 0},
+        {"beside the wall, two dangers", At(0.0f, -0.8f), 380, {Vec3(-2.0f, -2.0f, 1.5f), Vec3(3.0f, 2.0f, 2.0f)}, 60},
+        {"from a corner of the ring", Vec2i(0, 0), 500, {}, 0},
+        {"nothing to spend", At(2.0f, 2.0f), 0, {}, 0},
+        {"less than nothing", At(2.0f, 2.0f), -5, {}, 0},
+    };
+    // Twice round: the second spreads start from the state the first ones left.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const PlainSpread plain = Plain(map_, c.start, c.maxCost, c.dangers, c.dangerCost);
+            // Asked twice in a row: the second answer is the remembered first one.
+            for (int again = 0; again < 2; ++again) {
+                map_.Spread(c.start, c.maxCost, c.dangers, c.dangerCost);
+                ASSERT_EQ(map_.Reached(), plain.reached) << again;
+                for (int x = 0; x < map_.CountX(); ++x) {
+                    for (int y = 0; y < map_.CountY(); ++y) {
+                        ASSERT_EQ(map_.CostTo(Vec2i(x, y)), plain.cost[static_cast<size_t>(x * map_.CountY() + y)])
+                            << x << "," << y << " " << again;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "audio/SoundLibrary.h"
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/StandardModules.h"
 #include "ads/AdsSettings.h"
+#include "engine/storage/AtomicFile.h"
 #include "scenes/AdsObject.h"
 #include "scenes/BattleScene.h"
 
@@ -26,6 +28,10 @@ BattleSession::BattleSession(uint64_t seed, int screenWidth, int screenHeight) {
         return;
     }
     folder_ = pattern;
+    // Removed when the session ends: no write needs to wait for the disk.
+    engine::SetFlushToDisk(false);
+    // Nobody listens to a simulated war.
+    Game::SoundLibrary::SetSilent(true);
     engine::Log::SetStderrLevel(engine::LogLevel::ERROR);
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{seed, screenWidth, screenHeight});
     GameData::DataSetup setup;

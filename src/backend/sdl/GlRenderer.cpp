@@ -591,6 +591,9 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     area.min = glm::max(casters.min, view.min);
     area.max = glm::min(casters.max, view.max);
     if (area.Empty()) return false;
+    // The kept map covers the whole view: soldiers coming in over its edge would
+    // otherwise stretch the casters' box and make the map again and again.
+    if (keeping) area = view;
     // Depth covers the casters only: what lies beyond the farthest of them (the
     // ground) is compared at the far end by the shaders, and a tight range keeps the
     // depth steps small enough for a small bias.

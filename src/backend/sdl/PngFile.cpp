@@ -65,7 +65,8 @@ bool WritePng(const std::string& path, const PngImage& image, std::string& error
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
+    // The fastest level: a screenshot is written once and read rarely.
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
         error = "compression failed";
         return false;
     }

@@ -20,11 +20,12 @@ void ShadowCasterCache::Add(const void* key, const ShadowCasterState& state) {
         }
         e.state = state;
         e.still = 0;
+        e.moved = e.moved || !added;
     } else if (e.still < STILL_FRAMES) {
         ++e.still;
     }
     e.seen = frame_;
-    if (e.still >= STILL_FRAMES && !e.inMap) ++settledOutside_;
+    if (e.still >= STILL_FRAMES && !e.moved && !e.inMap) ++settledOutside_;
 }
 
 void ShadowCasterCache::EndFrame() {
@@ -43,7 +44,12 @@ void ShadowCasterCache::EndFrame() {
 
 bool ShadowCasterCache::Settled(const void* key) const {
     auto it = entries_.find(key);
-    return it != entries_.end() && it->second.still >= STILL_FRAMES;
+    return it != entries_.end() && it->second.still >= STILL_FRAMES && !it->second.moved;
+}
+
+bool ShadowCasterCache::Moved(const void* key) const {
+    auto it = entries_.find(key);
+    return it != entries_.end() && it->second.moved;
 }
 
 bool ShadowCasterCache::InMap(const void* key) const {
@@ -54,7 +60,7 @@ bool ShadowCasterCache::InMap(const void* key) const {
 void ShadowCasterCache::MapMade() {
     inMap_ = 0;
     for (auto& [key, e] : entries_) {
-        e.inMap = e.still >= STILL_FRAMES;
+        e.inMap = e.still >= STILL_FRAMES && !e.moved;
         inMap_ += e.inMap ? 1 : 0;
     }
     broken_ = false;

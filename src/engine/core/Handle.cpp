@@ -5,17 +5,19 @@
 namespace engine {
 
 namespace {
+// The table is never destroyed: an engine held by a static (a bench's scene, a
+// tool's cache) may be torn down after this file's statics would have been.
 struct Slot {
     Handled* target = nullptr;
     uint32_t generation = 1;
 };
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots;
-    return slots;
+    static auto* slots = new std::vector<Slot>();
+    return *slots;
 }
 std::vector<uint32_t>& FreeList() {
-    static std::vector<uint32_t> freeList;
-    return freeList;
+    static auto* freeList = new std::vector<uint32_t>();
+    return *freeList;
 }
 size_t& Live() {
     static size_t live = 0;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -154,11 +158,88 @@ void TextureLibrary::Register(std::string id, TextureImage image) {
     e.version = nextVersion_++;
 }
 
-void TextureLibrary::RegisterGenerated(std::string id, std::function<TextureImage()> make) {
+void TextureLibrary::RegisterGenerated(std::string id, std::function<TextureImage()> make, std::string cacheKey) {
     Entry& e = entries_[std::move(id)];
     e.image = TextureImage{};
     e.make = std::move(make);
+    e.cacheKey = std::move(cacheKey);
     e.version = nextVersion_++;
+}
+
+namespace {
+// A kept image: this line, the key, a line break, width, height and slice border
+// (little-endian 32-bit), then the pixels.
+constexpr std::string_view CACHE_MAGIC = "karvelon texture 1\n";
+
+uint64_t Fnv1a(std::string_view text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void PutInt(std::string& out, int v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xffu));
+}
+
+bool GetInt(std::string_view& in, int& v) {
+    if (in.size() < 4) return false;
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<unsigned char>(in[static_cast<size_t>(i)])) << (8 * i);
+    in.remove_prefix(4);
+    v = static_cast<int>(u);
+    return true;
+}
+
+// The kept image of `key`, or an empty one when the file is missing, of another
+// key, cut short or otherwise not what this build writes.
+TextureImage ReadKept(const std::filesystem::path& path, std::string_view key) {
+    const ReadResult file = ReadFile(path);
+    if (file.status != ReadStatus::OK) return {};
+    std::string_view in = file.bytes;
+    if (in.substr(0, CACHE_MAGIC.size()) != CACHE_MAGIC) return {};
+    in.remove_prefix(CACHE_MAGIC.size());
+    if (in.size() < key.size() + 1 || in.substr(0, key.size()) != key || in[key.size()] != '\n') return {};
+    in.remove_prefix(key.size() + 1);
+    TextureImage img;
+    if (!GetInt(in, img.width) || !GetInt(in, img.height) || !GetInt(in, img.sliceBorder)) return {};
+    if (img.width <= 0 || img.height <= 0 || img.width > 16384 || img.height > 16384) return {};
+    if (in.size() != static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4) return {};
+    img.rgba.assign(in.begin(), in.end());
+    return img;
+}
+}  // namespace
+
+std::filesystem::path TextureLibrary::CachePath(std::string_view cacheKey) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.tex", static_cast<unsigned long long>(Fnv1a(cacheKey)));
+    return cacheFolder_ / name;
+}
+
+TextureImage TextureLibrary::Make(const Entry& e) const {
+    if (e.cacheKey.empty() || cacheFolder_.empty()) return e.make();
+    const std::filesystem::path path = CachePath(e.cacheKey);
+    TextureImage kept = ReadKept(path, e.cacheKey);
+    if (!kept.Empty()) return kept;
+    TextureImage made = e.make();
+    if (made.Empty() || made.rgba.size() != static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * 4)
+        return made;
+    std::string bytes(CACHE_MAGIC);
+    bytes += e.cacheKey;
+    bytes += '\n';
+    PutInt(bytes, made.width);
+    PutInt(bytes, made.height);
+    PutInt(bytes, made.sliceBorder);
+    bytes.append(made.rgba.begin(), made.rgba.end());
+    std::error_code ec;
+    std::filesystem::create_directories(cacheFolder_, ec);
+    // A cache that cannot be written only costs the next start its time.
+    const WriteResult written = WriteFileAtomic(path, bytes);
+    if (!written.Ok()) Log::Warning("Texture cache: " + written.error);
+    return made;
 }
 
 const TextureImage* TextureLibrary::Find(std::string_view id) const {
@@ -166,7 +247,7 @@ const TextureImage* TextureLibrary::Find(std::string_view id) const {
     if (it == entries_.end()) return nullptr;
     const Entry& e = it->second;
     if (e.make) {
-        e.image = e.make();
+        e.image = Make(e);
         e.make = nullptr;
     }
     return &e.image;

@@ -7,6 +7,7 @@
 // rectangle), "round_button" (rounded, with a darker rim and a lighter top) and
 // "soft_rect" (a rectangle with blurred edges, for shadows and glows).
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -48,8 +49,15 @@ public:
     // Adds or replaces an image.
     void Register(std::string id, TextureImage image);
     // Adds or replaces an image made by `make` when it is first looked up: pictures
-    // only a renderer needs cost nothing in a run without one.
-    void RegisterGenerated(std::string id, std::function<TextureImage()> make);
+    // only a renderer needs cost nothing in a run without one. With a cache key
+    // (every input of the generator, its version included) and a cache folder, the
+    // image is read from the folder when it was made before and kept there when made.
+    void RegisterGenerated(std::string id, std::function<TextureImage()> make, std::string cacheKey = {});
+    // Where made images are kept between runs; empty keeps none.
+    void SetCacheFolder(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
+    const std::filesystem::path& CacheFolder() const { return cacheFolder_; }
+    // The file an image of `cacheKey` is kept in.
+    std::filesystem::path CachePath(std::string_view cacheKey) const;
     bool Has(std::string_view id) const { return entries_.find(id) != entries_.end(); }
     // The image (made now if it was registered to be made on first use), or null.
     const TextureImage* Find(std::string_view id) const;
@@ -64,9 +72,13 @@ private:
         // Made on first lookup when `make` is set.
         mutable TextureImage image;
         mutable std::function<TextureImage()> make;
+        std::string cacheKey;
         uint64_t version = 0;
     };
+    TextureImage Make(const Entry& e) const;
+
     std::map<std::string, Entry, std::less<>> entries_;
+    std::filesystem::path cacheFolder_;
     uint64_t nextVersion_ = 1;
 };
 

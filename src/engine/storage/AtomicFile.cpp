@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +17,11 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<bool>& FlushToDisk() {
+    static std::atomic<bool> flush{true};
+    return flush;
+}
 
 AtomicWriteHook& WriteHook() {
     static AtomicWriteHook hook;
@@ -52,6 +58,7 @@ bool WriteAll(int fd, std::string_view bytes, int* error) {
 // The rename is only durable once the folder entry is on disk too. Some file
 // systems cannot flush a folder; the data itself is already safe then.
 void SyncFolder(const fs::path& folder) {
+    if (!FlushToDisk()) return;
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -84,6 +91,8 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+void SetFlushToDisk(bool flush) { FlushToDisk() = flush; }
+
 void SetAtomicWriteHookForTest(AtomicWriteHook hook) {
     WriteHook() = std::move(hook);
 }
@@ -109,7 +118,7 @@ WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 
     int error = 0;
     if (!WriteAll(fd, bytes, &error)) return abandon("write failed", error);
-    if (::fsync(fd) != 0) return abandon("flush failed", errno);
+    if (FlushToDisk() && ::fsync(fd) != 0) return abandon("flush failed", errno);
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("close failed", errno);

@@ -22,6 +22,12 @@ namespace engine {
 
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// Whether writes wait for the disk (file and folder flushes). On by default. A
+// process whose data folder is thrown away at exit (the simulator's) turns it
+// off: each flush can cost tens of milliseconds on a busy disk, and the rename
+// still keeps every file whole for readers.
+void SetFlushToDisk(bool flush);
+
 // Reads the whole file. MISSING only when the file does not exist; anything
 // else that stops the read (a folder, no permission, an I/O error) is UNREADABLE.
 ReadResult ReadFile(const std::filesystem::path& path);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 #include "engine/physics/Physics.h"
 #include "navigation/AreaData.h"
@@ -66,6 +65,36 @@ bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMa
             besideCover_[Index(Vec2i(x, y))] = beside ? 1 : 0;
         }
     }
+    const int rows = countY_ + 1;
+    solidBefore_.assign(static_cast<size_t>(countX_ + 1) * static_cast<size_t>(rows), 0);
+    for (int x = 0; x < countX_; ++x) {
+        for (int y = 0; y < countY_; ++y) {
+            solidBefore_[static_cast<size_t>((x + 1) * rows + y + 1)] =
+                solid_[Index(Vec2i(x, y))] + solidBefore_[static_cast<size_t>(x * rows + y + 1)] +
+                solidBefore_[static_cast<size_t>((x + 1) * rows + y)] - solidBefore_[static_cast<size_t>(x * rows + y)];
+        }
+    }
+    steps_.assign(n, 0);
+    for (int x = 0; x < countX_; ++x) {
+        for (int y = 0; y < countY_; ++y) {
+            int bit = 0;
+            uint8_t mask = 0;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx == 0 && dy == 0) continue;
+                    const bool ok = IsWalkable(Vec2i(x + dx, y + dy)) &&
+                                    // No cutting past a corner: the hero's body would catch on it.
+                                    (dx == 0 || dy == 0 ||
+                                     (IsWalkable(Vec2i(x + dx, y)) && IsWalkable(Vec2i(x, y + dy))));
+                    if (ok) mask = static_cast<uint8_t>(mask | (1u << bit));
+                    ++bit;
+                }
+            }
+            steps_[Index(Vec2i(x, y))] = mask;
+        }
+    }
+    buckets_.clear();
+    hasLastSpread_ = false;
     return true;
 }
 
@@ -103,18 +132,28 @@ bool BotMap::HasSight(const Vec3& from, const Vec3& to) const {
     float nextZ = dz != 0.0f ? edgeZ * deltaZ : inf;
     Vec2i c = a;
     const int limit = std::abs(b.x - a.x) + std::abs(b.y - a.y);
+    // The cell index follows the walk; it meets b's index only at b or off the grid,
+    // and both end the walk with sight.
+    const int strideX = stepX * countY_;
+    long index = static_cast<long>(a.x) * countY_ + a.y;
+    const long target = static_cast<long>(b.x) * countY_ + b.y;
+    const uint8_t* solid = solid_.data();
     for (int i = 0; i < limit; ++i) {
         if (nextX < nextZ) {
             c.x += stepX;
+            index += strideX;
             nextX += deltaX;
         } else {
             c.y += stepZ;
+            index += stepZ;
             nextZ += deltaZ;
         }
-        if (c == b) break;
-        if (!IsInside(c)) return true;
+        if (index == target) break;
+        if (static_cast<unsigned>(c.x) >= static_cast<unsigned>(countX_) ||
+            static_cast<unsigned>(c.y) >= static_cast<unsigned>(countY_))
+            return true;
         // The watcher's own cell may touch a wall it stands beside.
-        if (solid_[Index(c)] != 0) return false;
+        if (solid[index] != 0) return false;
     }
     return true;
 }
@@ -129,13 +168,34 @@ bool BotMap::HasSight(Vec2i a, Vec2i b) const {
     const int shift = static_cast<int>(pair % 4) * 2;
     const int known = (byte >> shift) & 3;
     if (known != 0) return known == 1;
+    // A walk from centre to centre stays inside the two cells' box (its crossings
+    // are half a cell clear of the ends), so a box without a solid cell is clear.
     const Vec3 eye(0.0f, 1.0f, 0.0f);
-    const bool clear = HasSight(CenterOf(a) + eye, CenterOf(b) + eye);
+    const bool clear = !HasSolidInBox(a, b) || HasSight(CenterOf(a) + eye, CenterOf(b) + eye);
     byte = static_cast<uint8_t>(byte | ((clear ? 1 : 2) << shift));
     return clear;
 }
 
+bool BotMap::HasSolidInBox(Vec2i a, Vec2i b) const {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x, b.x) + 1;
+    const int y1 = std::max(a.y, b.y) + 1;
+    const int rows = countY_ + 1;
+    auto at = [&](int x, int y) { return solidBefore_[static_cast<size_t>(x * rows + y)]; };
+    return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) != 0;
+}
+
 void BotMap::Spread(Vec2i start, int maxCost, const std::vector<Vec3>& dangers, int dangerCost) {
+    // The hero often thinks again from where it stood, with nothing new to shun.
+    if (hasLastSpread_ && start == lastStart_ && maxCost == lastMaxCost_ && dangerCost == lastDangerCost_ &&
+        dangers == lastDangers_)
+        return;
+    hasLastSpread_ = true;
+    lastStart_ = start;
+    lastMaxCost_ = maxCost;
+    lastDangerCost_ = dangerCost;
+    lastDangers_ = dangers;
     for (const Vec2i& c : reached_) {
         cost_[Index(c)] = UNREACHED;
         parent_[Index(c)] = -1;
@@ -162,35 +222,40 @@ void BotMap::Spread(Vec2i start, int maxCost, const std::vector<Vec3>& dangers, 
         }
     }
     // Cost first, then the cell index: the same area always gives the same order.
-    using Entry = std::pair<int, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost_[Index(start)] = 0;
-    open.emplace(0, static_cast<int>(Index(start)));
-    while (!open.empty()) {
-        const auto [cost, index] = open.top();
-        open.pop();
-        if (done_[static_cast<size_t>(index)] == stamp) continue;
-        done_[static_cast<size_t>(index)] = stamp;
-        const Vec2i c(index / countY_, index % countY_);
-        reached_.push_back(c);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                if (dx == 0 && dy == 0) continue;
-                const Vec2i n(c.x + dx, c.y + dy);
-                if (!IsWalkable(n)) continue;
-                // No cutting past a corner: the hero's body would catch on it.
-                if (dx != 0 && dy != 0 && (!IsWalkable(Vec2i(c.x + dx, c.y)) || !IsWalkable(Vec2i(c.x, c.y + dy))))
-                    continue;
-                int next = cost + (dx != 0 && dy != 0 ? DIAGONAL_STEP : STEP);
-                if (danger_[Index(n)] == stamp) next += dangerCost;
+    const int top = std::max(maxCost, 0);
+    if (buckets_.size() < static_cast<size_t>(top) + 1) buckets_.resize(static_cast<size_t>(top) + 1);
+    const int cy = countY_;
+    const int offsets[8] = {-cy - 1, -cy, -cy + 1, -1, 1, cy - 1, cy, cy + 1};
+    const int costs[8] = {DIAGONAL_STEP, STEP, DIAGONAL_STEP, STEP, STEP, DIAGONAL_STEP, STEP, DIAGONAL_STEP};
+    int* cost = cost_.data();
+    int* parent = parent_.data();
+    uint32_t* done = done_.data();
+    const uint32_t* danger = danger_.data();
+    const uint8_t* steps = steps_.data();
+    cost[Index(start)] = 0;
+    buckets_[0].push_back(static_cast<int>(Index(start)));
+    for (int at = 0; at <= top; ++at) {
+        std::vector<int>& bucket = buckets_[static_cast<size_t>(at)];
+        if (bucket.empty()) continue;
+        std::sort(bucket.begin(), bucket.end());
+        for (const int index : bucket) {
+            if (done[index] == stamp || cost[index] != at) continue;
+            done[index] = stamp;
+            reached_.emplace_back(index / cy, index % cy);
+            for (unsigned mask = steps[index]; mask != 0; mask &= mask - 1) {
+                const int k = __builtin_ctz(mask);
+                const int n = index + offsets[k];
+                int next = at + costs[k];
+                if (danger[n] == stamp) next += dangerCost;
                 if (next > maxCost) continue;
-                int& known = cost_[Index(n)];
+                int& known = cost[n];
                 if (known != UNREACHED && known <= next) continue;
                 known = next;
-                parent_[Index(n)] = index;
-                open.emplace(next, static_cast<int>(Index(n)));
+                parent[n] = index;
+                buckets_[static_cast<size_t>(next)].push_back(n);
             }
         }
+        bucket.clear();
     }
 }
 

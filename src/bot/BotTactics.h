@@ -41,6 +41,8 @@ private:
                 bool isSeeking, int& seenBy) const;
 
     std::vector<const SeenSoldier*> noticed_;
+    // The cells the noticed soldiers stand on, found once per choice instead of per scored cell.
+    mutable std::vector<engine::Vec2i> noticedCells_;
     std::vector<engine::Vec3> dangers_;
 };
 

@@ -67,8 +67,11 @@ float FlatDistance(const Vec3& a, const Vec3& b) {
 
 BotTactics::Choice BotTactics::Choose(BotMap& map, const BotView& view, const BotSkill& skill, bool isSeeking) {
     noticed_.clear();
+    noticedCells_.clear();
     for (const SeenSoldier& s : view.soldiers) {
-        if (s.isNoticed) noticed_.push_back(&s);
+        if (!s.isNoticed) continue;
+        noticed_.push_back(&s);
+        noticedCells_.push_back(map.CellOf(s.position));
     }
     const Vec2i start = map.NearestWalkable(map.CellOf(view.hero));
     // Walks through a blast zone cost dearly; from inside one the shortest way out is best.
@@ -105,6 +108,8 @@ BotTactics::Choice BotTactics::Choose(BotMap& map, const BotView& view, const Bo
 
 float BotTactics::ScoreOf(const BotMap& map, const BotView& view, const BotSkill& skill, Vec2i cell,
                           bool isSeeking) const {
+    noticedCells_.clear();
+    for (const SeenSoldier* s : noticed_) noticedCells_.push_back(map.CellOf(s->position));
     int seenBy = 0;
     return Score(map, view, skill, cell, std::max(map.CostTo(cell), 0), isSeeking, seenBy);
 }
@@ -117,11 +122,12 @@ float BotTactics::Score(const BotMap& map, const BotView& view, const BotSkill& 
     bool hasTarget = false;
     float nearest = std::numeric_limits<float>::max();
     seenBy = 0;
-    for (const SeenSoldier* s : noticed_) {
+    for (size_t i = 0; i < noticed_.size(); ++i) {
+        const SeenSoldier* s = noticed_[i];
         const float d = FlatDistance(at, s->position);
         nearest = std::min(nearest, d);
         if (d < CROWD_DISTANCE) crowd += (CROWD_DISTANCE - d) * CROWD_WEIGHT;
-        if (!map.HasSight(map.CellOf(s->position), cell)) continue;
+        if (!map.HasSight(noticedCells_[i], cell)) continue;
         ++seenBy;
         exposure += Threat(*s, d);
         if (s->canBeHit) hasTarget = true;

@@ -59,6 +59,7 @@ public:
     engine::Vec2i NearestWalkable(engine::Vec2i c) const;
 
 private:
+    bool HasSolidInBox(engine::Vec2i a, engine::Vec2i b) const;
     size_t Index(engine::Vec2i c) const { return static_cast<size_t>(c.x) * static_cast<size_t>(countY_) + c.y; }
 
     int countX_ = 0;
@@ -71,11 +72,24 @@ private:
     std::vector<int> safety_;
     // Two bits per pair of cells (lower index first): 0 not yet known, 1 clear, 2 blocked.
     mutable std::vector<uint8_t> sight_;
+    // Sight-blocking cells in [0, x) x [0, y), at (x, y) of a (countX + 1) x (countY + 1) table.
+    std::vector<int> solidBefore_;
+    // Per cell, one bit per step of the eight (dx-major from (-1, -1)) the hero can take from it.
+    std::vector<uint8_t> steps_;
     std::vector<int> cost_;
     std::vector<int> parent_;
     std::vector<engine::Vec2i> reached_;
     std::vector<uint32_t> done_;
     std::vector<uint32_t> danger_;
+    // Cells waiting per cost: a step costs at least STEP, so a cost's cells are all
+    // known by the time it is reached.
+    std::vector<std::vector<int>> buckets_;
+    // What the last spread was asked: the same question again keeps its answer.
+    bool hasLastSpread_ = false;
+    engine::Vec2i lastStart_{0, 0};
+    int lastMaxCost_ = 0;
+    int lastDangerCost_ = 0;
+    std::vector<engine::Vec3> lastDangers_;
     uint32_t spreadStamp_ = 0;
 };
 
