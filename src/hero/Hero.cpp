@@ -42,10 +42,6 @@ void Hero::Start() {
     }
     lifeCount = GameData::HeroDataControl::Instance().GetHeroLifeCurrent();
     HeroHooks::Call(HeroHooks::Get().setLifeText, lifeCount);
-    materials.clear();
-    for (engine::MeshRenderer* r : GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        materials.push_back(&r->GetMaterial());
-    }
 }
 
 void Hero::Death(BulletTypes bulletType) {
@@ -168,7 +164,7 @@ void Hero::SetFreezeHero() {
     Show(freezeEffect, true);
     if (movement != nullptr) movement->SetFreezeHero(true, freezeMultipler);
     if (animationControl != nullptr) animationControl->SetFreezeHero(true, freezeMultipler);
-    for (engine::Material* m : materials) m->color = freezeColor;
+    paint.Tint(GetGameObject(), freezeColor);
 }
 
 void Hero::UnfreezeHero() {
@@ -176,7 +172,7 @@ void Hero::UnfreezeHero() {
     if (movement != nullptr) movement->SetFreezeHero(false, 1.0f);
     if (animationControl != nullptr) animationControl->SetFreezeHero(false, 1.0f);
     freezeMultipler = 1.0f;
-    for (engine::Material* m : materials) m->color = engine::Color(1.0f);
+    paint.Restore();
 }
 
 void Hero::WarOver() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/PartTint.h"
 #include "foundation/Enums.h"
 #include "weapons/IDeath.h"
 
@@ -37,7 +38,8 @@ public:
     Movement* movement = nullptr;
     AnimationControl* animationControl = nullptr;
     WeaponControl* weaponControl = nullptr;
-    std::vector<engine::Material*> materials;
+    // The body parts tinted by a freeze, held weakly: parts come and go.
+    engine::PartTint paint;
     engine::Color freezeColor{0.0f, 185.0f / 255.0f, 1.0f, 1.0f};
     int lifeCount = 0;
     bool isShieldActive = false;
