@@ -1,6 +1,7 @@
 #include "battle/BattleHeroLink.h"
 
 #include "battle/AttackControl.h"
+#include "battle/BattleHooks.h"
 #include "battle/CameraControl.h"
 #include "battle/CameraShake.h"
 #include "battle/PanelDefeat.h"
@@ -46,6 +47,10 @@ void BattleHeroLink::BindHeroHooks() {
     };
     hooks.showGhostButton = [] {
         if (PanelGhostVisible* panel = PanelGhostVisible::Instance()) panel->ShowButtonGhost();
+    };
+    // A won war is over for the hero too: no more input, no more hits.
+    BattleHooks::Get().heroWarOver = [](engine::Object& hero) {
+        if (auto* h = hero.GetComponent<HeroControl::Hero>()) h->WarOver();
     };
     if (PanelStatusBar* bar = PanelStatusBar::Instance()) bar->ConnectHeroHooks();
     if (PanelWeaponSelect* select = PanelWeaponSelect::Instance()) select->ConnectHeroHooks();

@@ -50,7 +50,8 @@ void BonusItem::OnTriggerEnter(engine::Collider& other) {
     // Two colliders of the hero may report in one step: the first one collects.
     if (isCollected_ || GetGameObject().IsDestroying()) return;
     auto* hero = other.GetGameObject().GetComponentInParent<HeroControl::Hero>();
-    if (hero == nullptr) return;
+    // After the war a bonus changes nothing: the gold has been counted.
+    if (hero == nullptr || hero->isWarOver || hero->IsDeath) return;
     Collect(*hero);
 }
 

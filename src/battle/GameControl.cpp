@@ -11,6 +11,7 @@
 #include "battle/PanelFirstBattleComplete.h"
 #include "battle/PanelGameStart.h"
 #include "battle/PanelHelp.h"
+#include "battle/PanelPause.h"
 #include "battle/PanelStatusBar.h"
 #include "battle/PanelVictory.h"
 #include "data/CountriesDataControl.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/Constants.h"
+#include "hero/Hero.h"
+#include "hero/WeaponControl.h"
 #include "navigation/Grid.h"
 
 namespace Game {
@@ -76,6 +79,13 @@ void GameControl::CreateHero() {
     engine::Object& h = GetEngine().Instantiate(*heroTemplate, at, engine::QUAT_IDENTITY);
     hero = &h;
     if (areaControl != nullptr) areaControl->SetHero(h);
+    // Developer switches: ammunition that never runs out, immunity to the special bullets.
+    if (isInfinityBullet) {
+        if (auto* weapons = h.GetComponent<HeroControl::WeaponControl>()) weapons->IsTutorial = true;
+    }
+    if (isDontAffectSpecialBullets) {
+        if (auto* heroControl = h.GetComponent<HeroControl::Hero>()) heroControl->IsDontAffectSpecialBullets = true;
+    }
     BattleHeroLink::BindHeroHooks();
     BattleHeroLink::ArmHero(h);
     for (IHeroUser* user : GetEngine().FindObjectsOfType<IHeroUser>()) user->OnHeroCreated(h);
@@ -140,6 +150,7 @@ void GameControl::WarOver() {
     if (engine::Object* h = hero.Get(); h != nullptr && BattleHooks::Get().heroWarOver)
         BattleHooks::Get().heroWarOver(*h);
     if (PanelStatusBar* bar = PanelStatusBar::Instance()) bar->SetTimer(false);
+    if (PanelPause* pause = PanelPause::Instance()) pause->WarOver();
     const int selected = GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX;
     const int current = GameData::HeroDataControl::Instance().HERO_DATA.CURRENT_COUNTRY_INDEX;
     if (!GameData::DefaultDataControl::Instance().IsFirstBattleCompleted) {

@@ -1,6 +1,7 @@
 #include "battle/PanelDefeat.h"
 
 #include "battle/BattleHooks.h"
+#include "battle/PanelPause.h"
 #include "battle/PanelWidgets.h"
 #include "data/HeroDataControl.h"
 #include "engine/core/Engine.h"
@@ -29,6 +30,7 @@ void PanelDefeat::ShowPanelDefeat() {
         BattleHooks::Get().reportDefeat(hero.SELECTED_COUNTRY_INDEX);
     }
     if (background != nullptr) background->SetActive(true);
+    if (PanelPause* pause = PanelPause::Instance()) pause->WarOver();
 }
 
 void PanelDefeat::TryAgain() {

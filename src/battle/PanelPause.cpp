@@ -41,6 +41,7 @@ void PanelPause::CreateWidgets(engine::Widget& parent) {
 }
 
 void PanelPause::ShowPanelPause(bool isShow) {
+    if (isShow && isWarOver_) return;
     BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
     // A greyed EXIT says why.
     if (exitReasonText != nullptr && exitButton != nullptr) exitReasonText->SetActive(!exitButton->interactable);
@@ -71,6 +72,13 @@ engine::Routine PanelPause::Unfold(bool isShow) {
         if (background != nullptr) background->SetActive(false);
         time.timeScale = 1.0f;
     }
+}
+
+void PanelPause::WarOver() {
+    isWarOver_ = true;
+    if (pauseButton == nullptr) return;
+    pauseButton->interactable = false;
+    pauseButton->SetActive(false);
 }
 
 void PanelPause::Restart() {

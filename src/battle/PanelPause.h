@@ -18,6 +18,8 @@ public:
     void ShowPanelPause(bool isShow);
     void Restart();
     void Exit();
+    // The war is over (won or lost): its end panel is in charge, there is nothing left to pause.
+    void WarOver();
 
     engine::Widget* background = nullptr;
     engine::Widget* pauseScreen = nullptr;
@@ -31,6 +33,7 @@ public:
 private:
     engine::Routine Unfold(bool isShow);
     engine::RoutineHandle unfold_;
+    bool isWarOver_ = false;
 };
 
 }  // namespace Game

@@ -162,6 +162,8 @@ void PanelWeaponSelect::ShowAllWeapons() {
 }
 
 void PanelWeaponSelect::ChangeWeapon(int weaponSlotIndex) {
+    // A locker hit leaves the hero the knife until the lock runs out.
+    if (isWeaponsLocked) return;
     HeroHooks::PlayWarSound(WarSoundIndex::WEAPON_MENU_SELECT);
     SetShow(false);
     if (SlotWeapon(weaponSlotIndex) == WeaponTypesHero::NONE) return;
@@ -224,6 +226,7 @@ void PanelWeaponSelect::LockWeapons() {
         if (activeWeapon == WeaponTypesHero::MINE && weaponMine != nullptr) weaponMine->ShowArea(false);
         if (IsFastChange(activeWeapon)) ChangeWeapon(lastWeaponSlotIndex);
         lastWeaponSlotIndex = selectedWeaponSlotIndex;
+        SetShow(false);
         ShowWeaponOnBigButton(WeaponTypesHero::KNIFE);
         activeWeapon = WeaponTypesHero::KNIFE;
         WeaponChangeAnimation();

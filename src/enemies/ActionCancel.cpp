@@ -95,7 +95,9 @@ void ActionCancel::EscapeNextTime() {
 
 void ActionCancel::ActionCancelInComingBullet() {
     Vossil::DebugC::Log("Action", "Incoming Bullet Checking.. ActionStep: " + std::to_string(F->ACTION_STEP));
-    if (decideImplementation->DecideStartRoot == DecideRoots::MOVE) {
+    // The kinds of an action that has ended stay in the record: only a running one counts.
+    const DecideRoots running = actionControl->DecideCurrentRoot();
+    if (running == DecideRoots::MOVE && decideImplementation->DecideStartRoot == DecideRoots::MOVE) {
         const DecideMoves move = actionControl->DecideCurrentMove();
         if (move == DecideMoves::ESCAPE_FROM_BULLET || move == DecideMoves::SNIPER_ESCAPE_FROM_BULLET) {
             // Only once the dodge is over.
@@ -111,13 +113,15 @@ void ActionCancel::ActionCancelInComingBullet() {
             actionFinish->ActionComplete();
         }
     }
-    if (actionControl->DecideCurrentShot() == DecideShots::GUN) {
+    if (actionControl->DecideCurrentRoot() == DecideRoots::SHOT &&
+        actionControl->DecideCurrentShot() == DecideShots::GUN) {
         Vossil::DebugC::Log("Action", "Incoming Bullet! Shot Canceling..");
         EscapeNextTime();
         enemyActions->CancelInvoke(EnemyActions::FINISH_THINK);
         actionFinish->ActionComplete();
     }
-    if (actionControl->DecideCurrentWait() == DecideWaits::LOOK_HERO) {
+    if (actionControl->DecideCurrentRoot() == DecideRoots::WAIT &&
+        actionControl->DecideCurrentWait() == DecideWaits::LOOK_HERO) {
         Vossil::DebugC::Log("Action", "Incoming Bullet! Wait Canceling..");
         EscapeNextTime();
         enemyActions->CancelInvoke(EnemyActions::FINISH_WAIT);

@@ -15,8 +15,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "enemies/ActionCancel.h"
 #include "enemies/ActionControl.h"
 #include "enemies/ActionFinish.h"
@@ -309,48 +307,28 @@ void BaseEnemy::UpdateInjuredIcon() {
     }
 }
 
-void BaseEnemy::CollectRenderers() {
-    if (isRenderersCollected_) return;
-    isRenderersCollected_ = true;
-    renderers_ = GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
-    // The injury icon keeps its own colour.
-    if (injuredIcon != nullptr) {
-        std::erase_if(renderers_, [this](engine::MeshRenderer* r) {
-            for (engine::Transform* p = &r->GetTransform(); p != nullptr; p = p->Parent())
-                if (&p->GetGameObject() == injuredIcon) return true;
-            return false;
-        });
-    }
-    materials_.clear();
-    materialColors_.clear();
-    for (engine::MeshRenderer* r : renderers_) {
-        materials_.push_back(&r->GetMaterial());
-        materialColors_.push_back(materials_.back()->color);
-    }
-}
-
 void BaseEnemy::FreezeEnemy(float freezeDuration) {
-    CollectRenderers();
     F.IS_FROZEN = true;
     if (enemyAnimation != nullptr) enemyAnimation->FreezeEnemy(true);
-    for (engine::Material* m : materials_) m->color = freezeColor;
+    // The injury icon keeps its own colour.
+    paint_.SetSkip(injuredIcon);
+    paint_.Tint(GetGameObject(), freezeColor);
     // A new freeze restarts the timer.
     CancelInvoke(UNFREEZE_ENEMY);
     Invoke(UNFREEZE_ENEMY, freezeDuration, [this] { UnFreezeEnemy(); });
 }
 
 void BaseEnemy::UnFreezeEnemy() {
-    CollectRenderers();
     F.IS_FROZEN = false;
     if (enemyAnimation != nullptr) enemyAnimation->FreezeEnemy(false);
     // Each part goes back to its own paint.
-    for (size_t i = 0; i < materials_.size(); ++i) materials_[i]->color = materialColors_[i];
+    paint_.Restore();
 }
 
 void BaseEnemy::SetVisiblity(bool isVisible) {
-    CollectRenderers();
     visibleStatus_ = isVisible;
-    for (engine::MeshRenderer* r : renderers_) r->SetEnabled(isVisible);
+    paint_.SetSkip(injuredIcon);
+    paint_.SetVisible(GetGameObject(), isVisible);
 }
 
 Vec3 BaseEnemy::PhysicControlPoint() const { return GetTransform().Position() + Vec3(0.0f, 1.0f, 0.0f); }

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/PartTint.h"
 #include "enemies/Features.h"
 #include "foundation/AIConstants.h"
 #include "foundation/Enums.h"
@@ -12,8 +13,6 @@
 
 namespace engine {
 class Collider;
-class Material;
-class MeshRenderer;
 class Object;
 }  // namespace engine
 namespace HeroControl {
@@ -104,7 +103,6 @@ public:
     bool IsTargetInFOW(const engine::Vec3& target) const;
 
 private:
-    void CollectRenderers();
     void Die();
     void DropBonus();
     void UpdateInjuredIcon();
@@ -114,10 +112,8 @@ private:
     void LookToHero();
     void ApplyGhostVisibility();
 
-    std::vector<engine::MeshRenderer*> renderers_;
-    std::vector<engine::Material*> materials_;
-    std::vector<engine::Color> materialColors_;  // each part's paint, for the thaw
-    bool isRenderersCollected_ = false;
+    // Each part's paint, for the thaw; parts come and go (a grenade in the hand).
+    engine::PartTint paint_;
     bool isInjured_ = false;
     bool visibleStatus_ = true;
     bool isVisible_ = true;

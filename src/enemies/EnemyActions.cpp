@@ -10,6 +10,8 @@
 #include "enemies/EnemyMovement.h"
 #include "enemies/Features.h"
 #include "enemies/WeaponControl.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -50,6 +52,7 @@ void EnemyActions::Awake() {
     weaponControl = GetComponent<WeaponControl>();
     animationControl = GetComponent<EnemyAnimation>();
     weaponGrenadeEnemy = GetGameObject().GetComponentInChildren<GameWeapons::WeaponGrenadeEnemy>(true);
+    if (layerSolid == 0) layerSolid = GetEngine().GetLayers().GetMask({"Obstacle", "Border", "Hero", "Enemy"});
 }
 
 Features& EnemyActions::F() const {
@@ -149,11 +152,16 @@ void EnemyActions::Aim(HeroControl::Hero* hero) {
     weaponControl->BulletTarget = t + Vec3(spread * u.x * 0.5f, 0.0f, spread * u.y * 0.5f);
 
     // The target point, not this ray, decides where the bullet flies: aiming never corrects a miss.
-    engine::RaycastHit hit;
-    if (d > 1e-5f && engine::Physics::Raycast(s, (t - s) / d, hit, d)) {
-        if (hit.gameObject != nullptr) {
+    if (d > 1e-5f) {
+        auto hits = engine::Physics::RaycastAll(s, (t - s) / d, d, layerSolid, engine::QueryTriggerInteraction::IGNORE);
+        std::sort(hits.begin(), hits.end(),
+                  [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+        for (const engine::RaycastHit& hit : hits) {
+            // The shooter's own body is no cover.
+            if (hit.gameObject == nullptr || hit.gameObject->GetComponentInParent<BaseEnemy>() == enemy) continue;
             Vossil::DebugC::Log("Action", "Aim Hit: " + hit.gameObject->Name());
             if (hit.gameObject->CompareTag("Hero")) f.IS_CLEAR_SHOT_AVAILABLE = true;
+            break;
         }
     }
     Vossil::DebugC::Log("Action", std::string("Aim Complete.. Is Clear Shot Available: ") +

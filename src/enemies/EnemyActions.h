@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -58,6 +59,9 @@ public:
     GameWeapons::WeaponGrenadeEnemy* weaponGrenadeEnemy = nullptr;
     // Not used: bullet speeds come from the country.
     float bulletSpeed = 17.0f;
+    // What an aim ray can meet: walls, obstacles and soldiers, never triggers,
+    // bonus items or bullets in flight.
+    uint32_t layerSolid = 0;
     // The turn routines run on the mover, so that its death stops them.
     engine::RoutineHandle turnAngleCoroutine;
     engine::RoutineHandle turnToHeroCoroutine;

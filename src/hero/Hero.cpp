@@ -42,18 +42,6 @@ void Hero::Start() {
     }
     lifeCount = GameData::HeroDataControl::Instance().GetHeroLifeCurrent();
     HeroHooks::Call(HeroHooks::Get().setLifeText, lifeCount);
-    CollectMaterials();
-}
-
-void Hero::CollectMaterials() {
-    materials.clear();
-    materialColors.clear();
-    for (engine::MeshRenderer* r : GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        r->GetMaterial();
-        // Held by reference count: a part destroyed while frozen leaves nothing dangling.
-        materials.push_back(r->SharedMaterial());
-        materialColors.push_back(materials.back()->color);
-    }
 }
 
 void Hero::Death(BulletTypes bulletType) {
@@ -176,10 +164,7 @@ void Hero::SetFreezeHero() {
     Show(freezeEffect, true);
     if (movement != nullptr) movement->SetFreezeHero(true, freezeMultipler);
     if (animationControl != nullptr) animationControl->SetFreezeHero(true, freezeMultipler);
-    // A second freeze keeps the paints taken before the first.
-    if (!isFrozen) CollectMaterials();
-    isFrozen = true;
-    for (const engine::MaterialRef& m : materials) m->color = freezeColor;
+    paint.Tint(GetGameObject(), freezeColor);
 }
 
 void Hero::UnfreezeHero() {
@@ -187,10 +172,7 @@ void Hero::UnfreezeHero() {
     if (movement != nullptr) movement->SetFreezeHero(false, 1.0f);
     if (animationControl != nullptr) animationControl->SetFreezeHero(false, 1.0f);
     freezeMultipler = 1.0f;
-    if (!isFrozen) return;
-    isFrozen = false;
-    // Each part gets its own paint back, glows keep their colour and transparency.
-    for (size_t i = 0; i < materials.size(); ++i) materials[i]->color = materialColors[i];
+    paint.Restore();
 }
 
 void Hero::WarOver() {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Material.h"
+#include "engine/render/PartTint.h"
 #include "foundation/Enums.h"
 #include "weapons/IDeath.h"
 
@@ -38,16 +38,14 @@ public:
     Movement* movement = nullptr;
     AnimationControl* animationControl = nullptr;
     WeaponControl* weaponControl = nullptr;
-    // Every painted part, each with the paint it had before a freeze tinted it.
-    std::vector<engine::MaterialRef> materials;
-    std::vector<engine::Color> materialColors;
+    // The body parts tinted by a freeze, held weakly: parts come and go.
+    engine::PartTint paint;
     engine::Color freezeColor{0.0f, 185.0f / 255.0f, 1.0f, 1.0f};
     int lifeCount = 0;
     bool isShieldActive = false;
     float freezeMultipler = 1.0f;
     bool isFastWalkEnable = false;
     bool isWarOver = false;
-    bool isFrozen = false;
     bool IsDeath = false;
     bool IsTutorial = false;
     bool IsAreaInSmoke = false;
@@ -70,8 +68,6 @@ public:
     void SetBonusGrenade(int grenadeCount);
     void SetFreezeHero();
     void UnfreezeHero();
-    // Takes every painted part and its paint as it is now.
-    void CollectMaterials();
 
     engine::MeshRenderer* GetSkinBodyMeshRenderer() const;
     engine::MeshRenderer* GetSkinHeadMeshRenderer() const;

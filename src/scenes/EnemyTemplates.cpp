@@ -236,7 +236,13 @@ EnemyControl::BaseEnemy& AddKind(Object& root, EnemyTypes kind) {
         case EnemyTypes::EXPERT:
         case EnemyTypes::EXPERT_HEAL: return root.AddComponent<EnemyControl::Expert>();
         case EnemyTypes::SMOKER: return root.AddComponent<EnemyControl::Smoker>();
-        case EnemyTypes::SNIPER: return root.AddComponent<EnemyControl::Sniper>();
+        case EnemyTypes::SNIPER: {
+            auto& sniper = root.AddComponent<EnemyControl::Sniper>();
+            // A sniper does not stay in the open once it has the hero in its sights:
+            // it shoots or steps back out of the area, and comes in again elsewhere.
+            sniper.F.IS_SNIPER_SHOT = true;
+            return sniper;
+        }
         case EnemyTypes::GHOST: return root.AddComponent<EnemyControl::Ghost>();
         case EnemyTypes::BOSS: return root.AddComponent<EnemyControl::Boss>();
     }

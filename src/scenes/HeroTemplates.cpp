@@ -108,8 +108,9 @@ engine::TemplateRef MakeExplosion(const char* name, float radius) {
     return engine::MakeTemplate(name, [=](Object& root) {
         auto& blast = root.AddComponent<GameWeapons::ExplosionDeathControl>();
         blast.blastRadius = radius;
-        // The blast reaches soldiers, not the ground or walls.
+        // The blast harms soldiers; walls, obstacles and the border shelter them.
         blast.layerMask = BattleLayers::Mask(BattleLayers::HERO) | BattleLayers::Mask(BattleLayers::ENEMY);
+        blast.shelterMask = BattleLayers::Mask(BattleLayers::OBSTACLE) | BattleLayers::Mask(BattleLayers::BORDER);
         Looks::Explosion(root, radius, true);
         Flash(root, radius);
     });
@@ -472,6 +473,7 @@ engine::TemplateRef HeroTemplates::MissileExplosion() {
         auto& blast = root.AddComponent<GameWeapons::ExplosionDeathControl>();
         blast.blastRadius = MISSILE_BLAST_RADIUS;
         blast.layerMask = BattleLayers::Mask(BattleLayers::ENEMY);
+        blast.shelterMask = BattleLayers::Mask(BattleLayers::OBSTACLE) | BattleLayers::Mask(BattleLayers::BORDER);
         // A crater only where the rocket met the ground, not on an obstacle's top.
         Looks::Explosion(root, MISSILE_BLAST_RADIUS, true);
         Flash(root, MISSILE_BLAST_RADIUS);

@@ -170,7 +170,12 @@ void Bullet::RemoveFireAvailable(int id) {
     std::erase_if(fireAvailable_, [id](const auto& entry) { return entry.first == id; });
 }
 
+// A bullet that never hits still frees its shooter's fire.
+void Bullet::OnDestroy() { RaiseFireAvailable(); }
+
 void Bullet::RaiseFireAvailable() {
+    if (isFireAvailableRaised_) return;
+    isFireAvailableRaised_ = true;
     auto listeners = fireAvailable_;
     for (auto& [id, fn] : listeners) {
         if (fn) fn();

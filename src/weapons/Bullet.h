@@ -46,11 +46,13 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnDestroy() override;
 
     void SetBullet(engine::Collider* characterCollider, engine::Vec3 newVelocity, float newRange);
     void SetBullet(engine::Vec3 newVelocity) { velocity = newVelocity; }
 
-    // Raised once per hit (a strong bullet raises it again at its next hit).
+    // Raised exactly once per bullet: at its first hit, or when it ends without
+    // one (out of range, out of time, destroyed with the battle).
     int AddFireAvailable(std::function<void()> callback);
     void RemoveFireAvailable(int id);
 
@@ -64,6 +66,7 @@ private:
     std::vector<std::pair<int, std::function<void()>>> fireAvailable_;
     int nextListenerId_ = 1;
     bool isFinished_ = false;
+    bool isFireAvailableRaised_ = false;
 };
 
 }  // namespace GameWeapons

@@ -184,6 +184,32 @@ TEST(PanelWeaponSelect, ALockerHitWithTheMineInHandForcesTheKnifeThenGivesThePre
     EXPECT_EQ(h.Count(WarSoundIndex::WEAPON_UNLOCK), 1);
 }
 
+TEST(PanelWeaponSelect, ALockerHitClosesAnOpenListAndTapsOnItsSlotsAreIgnoredWhileLocked) {
+    Hud h;
+    Slots s({WeaponTypesHero::HAND_GUN, WeaponTypesHero::MACHINE_GUN, WeaponTypesHero::SHOT_GUN}, 2, 75);
+    auto& panel = h.Add<Game::PanelWeaponSelect>();
+    panel.SetWeaponLockTime();
+    panel.SetWeaponIcons();
+    panel.ChangeWeapon(0);
+    panel.bigButton->Click();
+    ASSERT_TRUE(panel.IsListShown());
+
+    panel.LockWeapons();
+    EXPECT_FALSE(panel.IsListShown()) << "the lock closes the list";
+    EXPECT_FALSE(panel.weaponList->ActiveSelf());
+    for (int slot : {1, 2}) {
+        panel.buttonAllWeapons[static_cast<size_t>(slot)]->Click();
+        panel.ChangeWeapon(slot);
+        EXPECT_EQ(panel.activeWeapon, WeaponTypesHero::KNIFE) << "slot " << slot;
+        EXPECT_EQ(panel.selectedWeaponSlotIndex, 0);
+    }
+    h.Frames(60 * 11);
+    ASSERT_FALSE(panel.isWeaponsLocked);
+    EXPECT_EQ(panel.activeWeapon, WeaponTypesHero::HAND_GUN) << "the gun from before the lock";
+    panel.ChangeWeapon(2);
+    EXPECT_EQ(panel.activeWeapon, WeaponTypesHero::SHOT_GUN);
+}
+
 TEST(PanelWeaponSelect, TheHeroDeathKeepsTheWeaponsLocked) {
     Hud h;
     Slots s({WeaponTypesHero::HAND_GUN, WeaponTypesHero::MACHINE_GUN}, 1, 25);

@@ -242,3 +242,34 @@ TEST_F(ActionCancel, AStopRequestRaisedTooLateWaitsForTheNextWalkAndBlocksOtherC
     EXPECT_EQ(enemy.F.GRID_INDEX, start + Vec2i(0, 1));
     EXPECT_FALSE(enemy.enemyMovement->IsFollowingPath());
 }
+
+// After an action has ended its kinds stay in the record; a bullet fired at the
+// enemy between actions must not turn that old action into a dodge.
+TEST_F(ActionCancel, AnIncomingBulletAfterTheActionHasEndedChangesNothing) {
+    struct Ended {
+        const char* name;
+        AI::DecideReturn decide;
+    };
+    const Ended ENDED[] = {
+        {"gun shot", Shot(DecideShots::GUN)},
+        {"look at the hero", Wait(DecideWaits::LOOK_HERO)},
+        {"walk", Move(DecideMoves::SHORT, Vec3(0.0f, 0.0f, -5.0f))},
+    };
+    for (const Ended& ended : ENDED) {
+        SCOPED_TRACE(ended.name);
+        PutHero(Vec3(0.0f, 0.0f, 4.0f));
+        EnemyControl::BaseEnemy& enemy = Soldier(EnemyTypes::NORMAL, Vec3(0.0f, 0.0f, -6.0f));
+        enemy.F.THINK_TIME = {0.1f};
+        enemy.F.WAITING_TIME = {0.1f};
+        Decide(enemy, ended.decide);
+        ASSERT_TRUE(RunUntil([&] { return IsActing(enemy); }));
+        ASSERT_TRUE(RunUntil([&] { return !IsActing(enemy); }));
+        engine::LogCapture log;
+        IncomingBullet(enemy);
+        EXPECT_FALSE(enemy.F.IS_NEXT_TIME_ESCAPE_FROM_BULLET) << "no action runs to cancel";
+        EXPECT_EQ(CountLines(log, "Incoming Bullet! Shot Canceling.."), 0u);
+        EXPECT_EQ(CountLines(log, "Incoming Bullet! Wait Canceling.."), 0u);
+        enemy.Death(Constants::BulletTypes::HAND_GUN);
+        HideHero();
+    }
+}

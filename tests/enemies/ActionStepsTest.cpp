@@ -112,6 +112,50 @@ TEST_F(ActionSteps, AnAimThatDoesNotSeeTheHeroDropsTheShot) {
     }
 }
 
+// Only solid cover drops a shot: a trigger volume (the hero's touch plane, a
+// mine), a bonus lying on the ground or a bullet in flight is no cover.
+TEST_F(ActionSteps, AnAimSeesThroughTriggersBonusesAndBulletsButNotWalls) {
+    struct Between {
+        const char* name;
+        int layer;
+        bool isTrigger;
+        bool isShotDropped;
+    };
+    const Between BETWEEN[] = {
+        {"trigger volume", 0, true, false},
+        {"trigger on the hero's layer", Scenes::BattleLayers::HERO, true, false},
+        {"bonus item", Scenes::BattleLayers::BONUS, false, false},
+        {"bullet in flight", Scenes::BattleLayers::BULLET, false, false},
+        {"grenade in flight", Scenes::BattleLayers::GRENADE, false, false},
+        {"wall", Scenes::BattleLayers::OBSTACLE, false, true},
+    };
+    for (const Between& between : BETWEEN) {
+        SCOPED_TRACE(between.name);
+        for (EnemyTypes kind : {EnemyTypes::ROOKIE, EnemyTypes::BOSS}) {
+            SCOPED_TRACE(std::string(Constants::EnumName(kind)));
+            PutHero(Vec3(0.0f, 0.0f, 4.0f));
+            EnemyControl::BaseEnemy& enemy = Soldier(kind, Vec3(0.0f, 0.0f, -4.0f));
+            RunUntil([&] { return enemy.F.IS_SEE_HERO; });
+            engine::Object& thing = E().CreateObject(between.name);
+            thing.SetLayer(between.layer);
+            thing.GetTransform().SetPosition(Vec3(0.0f, 0.0f, 0.0f));
+            auto& box = thing.AddComponent<engine::BoxCollider>();
+            box.SetSize(Vec3(6.0f, 4.0f, 0.4f));
+            box.SetTrigger(between.isTrigger);
+            enemy.F.THINK_TIME = {0.1f};
+            const int bullets = enemy.F.BULLET_COUNT;
+            Decide(enemy, Shot(DecideShots::GUN));
+            ASSERT_TRUE(RunUntil([&] { return enemy.F.ACTION_STEP >= 3; }));
+            Frame();
+            EXPECT_EQ(enemy.F.BULLET_COUNT, between.isShotDropped ? bullets : bullets - 1);
+            E().Destroy(&thing);
+            enemy.Death(Constants::BulletTypes::HAND_GUN);
+            enemy.Death(Constants::BulletTypes::HAND_GUN);
+            Frame();
+        }
+    }
+}
+
 TEST_F(ActionSteps, AnEmptyMagazineRefillsAfterTheReloadTimeWhateverTheStepsDo) {
     EnemyControl::BaseEnemy& enemy = Shooter();
     enemy.F.THINK_TIME = {0.1f};

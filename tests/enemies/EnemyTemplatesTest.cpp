@@ -58,6 +58,7 @@ TEST_F(EnemyTemplates, EveryKindIsATaggedEnemyTellableAtAGlance) {
         auto* enemy = o.GetComponent<EnemyControl::BaseEnemy>();
         ASSERT_NE(enemy, nullptr);
         EXPECT_EQ(enemy->enemyType, entry.value);
+        EXPECT_EQ(enemy->F.IS_SNIPER_SHOT, entry.value == EnemyTypes::SNIPER) << "snipers step out after shooting";
         auto* collider = o.GetComponent<engine::CapsuleCollider>();
         ASSERT_NE(collider, nullptr);
         EXPECT_EQ(enemy->bodyCollider, collider);
@@ -185,4 +186,48 @@ TEST_F(EnemyTemplates, ASmokeBombsCloudFadesOutInsteadOfVanishing) {
     EXPECT_LT(puffs->ParticleCount(), atTheEnd);
     Tick(3.0f);
     EXPECT_TRUE(left.Get() == nullptr || left.Get()->IsDestroying()) << "gone once the last puff has faded";
+}
+
+// A grenade taken in the hand is a part of the soldier until it goes; once it
+// has exploded, freezing, thawing and the ghost's hiding must not reach it.
+TEST_F(EnemyTemplates, AGrenadeThatExplodedInTheHandIsNoLongerTintedOrHidden) {
+    for (bool isFrozenWhileHeld : {true, false}) {
+        SCOPED_TRACE(isFrozenWhileHeld ? "frozen while held" : "hidden while held");
+        EnemyControl::BaseEnemy& ghost = *CreateAll({EnemyTypes::GHOST})[0];
+        auto* thrower = ghost.GetGameObject().GetComponentInChildren<GameWeapons::WeaponGrenadeEnemy>(true);
+        ASSERT_NE(thrower, nullptr);
+        thrower->CreateGrenade();
+        auto* held = ghost.GetGameObject().GetComponentInChildren<GameWeapons::GrenadeControl>(true);
+        ASSERT_NE(held, nullptr);
+        auto* grenadeLook = held->GetGameObject().GetComponentInChildren<engine::MeshRenderer>(true);
+        ASSERT_NE(grenadeLook, nullptr);
+        // The soldier's looks are touched while the grenade is held...
+        if (isFrozenWhileHeld) {
+            ghost.FreezeEnemy(0.5f);
+            EXPECT_EQ(grenadeLook->GetMaterial().color, ghost.freezeColor) << "the grenade in hand is a part too";
+            Tick(0.6f);
+        } else {
+            ghost.SetVisiblity(false);
+            EXPECT_FALSE(grenadeLook->Enabled());
+            ghost.SetVisiblity(true);
+        }
+        // ...then it is gone, as after its explosion.
+        E().Destroy(&held->GetGameObject());
+        Tick(0.1f);
+        ASSERT_EQ(ghost.GetGameObject().GetComponentInChildren<GameWeapons::GrenadeControl>(true), nullptr);
+        ghost.FreezeEnemy(0.5f);
+        ghost.SetVisiblity(false);
+        ghost.SetVisiblity(true);
+        Tick(0.6f);
+        EXPECT_FALSE(ghost.F.IS_FROZEN);
+        // A part that came after the first look is tinted as well.
+        thrower->CreateGrenade();
+        auto* next = ghost.GetGameObject().GetComponentInChildren<GameWeapons::GrenadeControl>(true);
+        ASSERT_NE(next, nullptr);
+        ghost.FreezeEnemy(0.5f);
+        EXPECT_EQ(next->GetGameObject().GetComponentInChildren<engine::MeshRenderer>(true)->GetMaterial().color,
+                  ghost.freezeColor);
+        E().Destroy(&next->GetGameObject());
+        Tick(0.6f);
+    }
 }

@@ -83,7 +83,11 @@ TEST(HeroHits, OneLifeWithShieldSurvivesTheFirstBulletAndDiesOnTheSecond) {
 TEST(HeroHits, TwoFreezesTwoSecondsApartThawFiveSecondsAfterTheSecond) {
     HeroTestScene s;
     s.Begin();
+    std::vector<engine::Color> paints;
+    for (auto* r : s.hero->paint.Parts(*s.heroObject)) paints.push_back(r->GetMaterial().color);
+    ASSERT_FALSE(paints.empty());
     s.hero->Death(BulletTypes::FREEZER);
+    for (auto* r : s.hero->paint.Parts(*s.heroObject)) EXPECT_EQ(r->GetMaterial().color, s.hero->freezeColor);
     EXPECT_FLOAT_EQ(s.movement->moveSpeed, 2.0f);
     EXPECT_FLOAT_EQ(s.animator->GetFloat("RunMultipler"), 0.5f);
     s.Frames(120);
@@ -95,7 +99,9 @@ TEST(HeroHits, TwoFreezesTwoSecondsApartThawFiveSecondsAfterTheSecond) {
     EXPECT_FLOAT_EQ(s.hero->freezeMultipler, 1.0f);
     EXPECT_FLOAT_EQ(s.movement->moveSpeed, 4.0f);
     EXPECT_FLOAT_EQ(s.animator->GetFloat("RunMultipler"), 1.0f);
-    EXPECT_EQ(s.hero->materials.front()->color, s.hero->materialColors.front());
+    std::vector<engine::Color> thawed;
+    for (auto* r : s.hero->paint.Parts(*s.heroObject)) thawed.push_back(r->GetMaterial().color);
+    EXPECT_EQ(thawed, paints) << "each part has its own paint back";
 }
 
 TEST(HeroHits, FreezerDuringFastWalkDropsTheFortySecondTimer) {

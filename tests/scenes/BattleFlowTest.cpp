@@ -7,6 +7,7 @@
 #include "area/ObstacleCreator.h"
 #include "audio/MusicControl.h"
 #include "engine/audio/AudioSource.h"
+#include "battle/AttackControl.h"
 #include "battle/BattleHooks.h"
 #include "battle/PanelDefeat.h"
 #include "battle/PanelFirstBattleComplete.h"
@@ -20,6 +21,10 @@
 #include "data/HeroDataControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hero/BaseInputControl.h"
+#include "hero/Hero.h"
+#include "hero/HeroHooks.h"
+#include "hero/WeaponControl.h"
 #include "navigation/AreaData.h"
 #include "navigation/Grid.h"
 #include "scenes/BattleFixture.h"
@@ -267,6 +272,81 @@ TEST_P(BattleFlow, DefeatThenTheLastEnemyDiesWithoutVictoryAndTheRetryMeetsTheSa
     EXPECT_EQ(attack->attackIndex, 0);
     EXPECT_FALSE(Game::PanelDefeat::Instance()->background->ActiveSelf());
     Game::BattleHooks::Reset();
+}
+
+// Once the war is decided nothing decides it again: a late bullet, a bonus or
+// a tap on the pause button cannot reach past the end panel.
+TEST_P(BattleFlow, AfterTheWarEndsNothingChangesItsOutcome) {
+    for (bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "won" : "lost");
+        Boot();
+        Screen(GetParam().w, GetParam().h);
+        auto& countries = GameData::CountriesDataControl::Instance();
+        countries.FirstBattleWon();
+        GameData::DefaultDataControl::Instance().SetGameHelpScreenShowed(
+            Constants::GameHelpScreens::WEAPON_SWITCH);
+        countries.SetCountryStatus(99, CountryStatus::CURRENT);
+        GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = 99;
+        LoadBattle();
+        Game::PanelGameStart::Instance()->ButtonStart();
+        Frames(4);
+        auto* pause = Game::PanelPause::Instance();
+        ASSERT_TRUE(pause->pauseButton->ActiveSelf());
+        auto* hero = Engine().FindWithTag("Hero")->GetComponent<HeroControl::Hero>();
+        ASSERT_NE(hero, nullptr);
+        if (isWon) {
+            KillAll();
+            ASSERT_TRUE(control_->isWarOver);
+            ASSERT_TRUE(Game::PanelVictory::Instance()->background->ActiveSelf());
+            EXPECT_TRUE(hero->isWarOver) << "the war is over for the hero too";
+            EXPECT_TRUE(hero->inputControl->IsPause) << "no more input";
+            const int lives = hero->lifeCount;
+            for (int i = 0; i < lives + 1; ++i) hero->Death(Constants::BulletTypes::HAND_GUN);
+            EXPECT_EQ(hero->lifeCount, lives) << "a late bullet does nothing";
+            EXPECT_FALSE(hero->IsDeath);
+            EXPECT_FALSE(Game::PanelDefeat::Instance()->background->ActiveSelf()) << "no defeat over the victory";
+        } else {
+            while (!hero->IsDeath) hero->Death(Constants::BulletTypes::HAND_GUN);
+            ASSERT_TRUE(Game::PanelDefeat::Instance()->background->ActiveSelf());
+            KillAll(600);
+            EXPECT_FALSE(control_->isWarOver);
+            EXPECT_FALSE(Game::PanelVictory::Instance()->background->ActiveSelf());
+        }
+        EXPECT_FALSE(pause->pauseButton->ActiveSelf() && pause->pauseButton->interactable)
+            << "the pause button is not usable over the end panel";
+        pause->pauseButton->Click();
+        Frames(30);
+        EXPECT_FALSE(pause->background->ActiveSelf());
+        EXPECT_EQ(Engine().GetTime().timeScale, 1.0f);
+        Stop();
+    }
+}
+
+TEST_F(BattleTest, TheDeveloperSwitchesGiveEndlessAmmunitionAndImmunityToSpecialBullets) {
+    for (bool isOn : {true, false}) {
+        SCOPED_TRACE(isOn ? "on" : "off");
+        Boot();
+        GameData::CountriesDataControl::Instance().FirstBattleWon();
+        GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX = 99;
+        Engine().LoadScene(Constants::SceneIndex::GAME);
+        auto* control = Game::GameControl::Find();
+        ASSERT_NE(control, nullptr);
+        control->isInfinityBullet = isOn;
+        control->isDontAffectSpecialBullets = isOn;
+        Frames(2);
+        auto* hero = Engine().FindWithTag("Hero")->GetComponent<HeroControl::Hero>();
+        ASSERT_NE(hero, nullptr);
+        auto* weapons = hero->weaponControl;
+        ASSERT_NE(weapons, nullptr);
+        const int before = weapons->Data(weapons->activeWeaponType).COUNT;
+        weapons->SetBulletCount();
+        EXPECT_EQ(weapons->Data(weapons->activeWeaponType).COUNT, isOn ? before : before - 1);
+        int locks = 0;
+        HeroControl::HeroHooks::Get().lockWeapons = [&locks] { ++locks; };
+        hero->Death(Constants::BulletTypes::LOCKER);
+        EXPECT_EQ(locks, isOn ? 0 : 1);
+        Stop();
+    }
 }
 
 TEST_P(BattleFlow, DisabledEnemyAttackLeavesAnEmptyBattle) {

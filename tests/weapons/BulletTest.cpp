@@ -24,6 +24,59 @@ TEST(Bullets, HandGunBulletThatOnlyHitsTheBorderFreesTheNextShot) {
     EXPECT_EQ(s.CountSound(WarSoundIndex::BULLET_HAND_GUN), 1);
 }
 
+// However a hero's bullet ends, the hero may fire again, and its weapon hears
+// about it exactly once.
+TEST(Bullets, ABulletThatEndsWithoutAHitStillFreesTheNextShotExactlyOnce) {
+    struct Ending {
+        const char* name;
+        Vec3 aim;           // from the muzzle, 1.2 units up
+        bool isDestroyed;   // taken away in flight (e.g. with the battle)
+        bool isBorderAhead;
+        int frames;
+    };
+    const Ending ENDINGS[] = {
+        {"out of time, fired over everything", Vec3(0, 4.0f, 10), false, false, 60 * 10 - 10},
+        {"out of time, fired into the open", Vec3(0, 1.2f, 10), false, false, 60 * 10 - 10},
+        {"destroyed in flight", Vec3(0, 1.2f, 10), true, false, 5},
+        {"hit the border, then destroyed", Vec3(0, 1.2f, 10), false, true, 60},
+    };
+    for (const Ending& ending : ENDINGS) {
+        SCOPED_TRACE(ending.name);
+        HeroTestScene s;
+        if (ending.isBorderAhead) s.AddTarget(Vec3(0, 0, 12), BORDER, "Border", Vec3(40, 3, 1));
+        s.Begin();
+        ASSERT_TRUE(Fire(s, ending.aim));
+        ASSERT_EQ(s.Bullets().size(), 1u);
+        GameWeapons::Bullet& bullet = *s.Bullets().front();
+        int heard = 0;
+        bullet.AddFireAvailable([&heard] { ++heard; });
+        EXPECT_FALSE(s.weapons->IsFireAvailable);
+        s.Frames(ending.frames - 1);
+        if (ending.frames > 60) {
+            EXPECT_FALSE(s.weapons->IsFireAvailable) << "still flying";
+        }
+        if (ending.isDestroyed) s.engine.Destroy(&bullet.GetGameObject());
+        s.Frames(ending.frames > 60 ? 60 : 1);
+        EXPECT_TRUE(s.Bullets().empty());
+        EXPECT_TRUE(s.weapons->IsFireAvailable);
+        EXPECT_EQ(heard, 1);
+        EXPECT_TRUE(Fire(s, Vec3(0, 1.2f, 10))) << "the hero fires again";
+    }
+}
+
+TEST(Bullets, AStrongBulletFreesTheFireOnceThoughItPassesThroughEnemies) {
+    HeroTestScene s;
+    s.AddTarget(Vec3(0, 0, 4), ENEMY, "Enemy");
+    s.AddTarget(Vec3(0, 0, 7), ENEMY, "Enemy");
+    s.Begin();
+    s.weapons->IsStrongBullet = true;
+    ASSERT_TRUE(Fire(s, Vec3(0, 1.2f, 10)));
+    int heard = 0;
+    s.Bullets().front()->AddFireAvailable([&heard] { ++heard; });
+    s.Frames(60 * 11);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(Bullets, StrongMachineGunBulletKillsTwoEnemiesInALineAndStopsAtAnObstacle) {
     for (bool strong : {true, false}) {
         SCOPED_TRACE(strong);

@@ -66,7 +66,8 @@ TEST(EnemyWeapons, EnemyGrenadeIsThrownInOneMotionOntoItsTarget) {
     s.Frames(40);
     EXPECT_TRUE(grenade->IsThrowed) << "let go after 0.6 s";
     s.Frames(60 * 4);
-    EXPECT_EQ(s.hero->lifeCount, 2) << "the blast reached the hero";
+    // It rolls on to the hero's feet: both the blast's fire and its core reach the hero.
+    EXPECT_EQ(s.hero->lifeCount, 1) << "the blast reached the hero";
 }
 
 TEST(EnemyWeapons, OverlappingSmokeBombsTheFirstToEndClearsTheSmoke) {

@@ -37,7 +37,8 @@ TEST(Grenades, TwoTapsTakeAndThrowAndTheBlastKillsAtTheTarget) {
     EXPECT_FALSE(Grenades(s)->isGrenadeReady) << "the ignored tap took no new grenade";
     EXPECT_EQ(s.engine.FindObjectsOfType<GameWeapons::GrenadeControl>().size(), 1u);
     s.Frames(60 * 4);
-    EXPECT_EQ(enemy.hits, std::vector<BulletTypes>{BulletTypes::NONE});
+    // Right at the blast: struck by its fire and by its core.
+    EXPECT_EQ(enemy.hits, (std::vector<BulletTypes>{BulletTypes::NONE, BulletTypes::NONE}));
     EXPECT_EQ(s.CountSound(WarSoundIndex::EXPLOSION_MEDIUM), 1);
     EXPECT_TRUE(s.engine.FindObjectsOfType<GameWeapons::GrenadeControl>().empty());
 }
@@ -168,7 +169,8 @@ TEST(Mines, AnEnemyStepsOnAMineWhichComesBackAboveCapacity) {
     s.Frames(5);
     Target& enemy = s.AddTarget(Vec3(2, 0, 0.3f), ENEMY, "Enemy", Vec3(0.6f, 2, 0.6f));
     s.Frames(5);
-    EXPECT_EQ(enemy.hits, std::vector<BulletTypes>{BulletTypes::NONE});
+    // Standing on it: struck by the blast's fire and by its core.
+    EXPECT_EQ(enemy.hits, (std::vector<BulletTypes>{BulletTypes::NONE, BulletTypes::NONE}));
     EXPECT_EQ(Count(s, WeaponTypesHero::MINE), 4);
     EXPECT_EQ(s.engine.FindObjectsOfType<GameWeapons::MineControl>().size(), 1u);
 }
