@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
 #include <climits>
 
 #include "DataTestSupport.h"
 #include "data/CountriesDataControl.h"
+#include "data/DataEvents.h"
 #include "data/DefaultDataControl.h"
 #include "data/FileNames.h"
 #include "data/HeroDataControl.h"
@@ -307,6 +310,80 @@ TEST(DataFolderUse, AFolderThatCannotTakeFilesIsRefusedInOneLine) {
         EXPECT_FALSE(run.Result().Ok());
         EXPECT_NE(run.Result().error.find("cannot be written"), std::string::npos) << run.Result().error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace data_test;
+using namespace GameData;
+
+class SaveFailureTest : public DataTest {};
+
+TEST_F(SaveFailureTest, AFailedSaveIsShownOnceRetriedWithTheNextChangeAndRemembered) {
+    Start();
+    std::vector<std::string> shown;
+    DataEvents::Current().SaveFailed = [&](const std::string& text) { shown.push_back(text); };
+    bool isFull = true;
+    engine::SetStorageStepHookForTest([&](engine::StorageStep step, const fs::path&) {
+        return step == engine::StorageStep::BEFORE_WRITE && isFull ? ENOSPC : 0;
+    });
+    auto& hero = HeroDataControl::Instance();
+    const int gold = hero.HERO_DATA.GOLD;
+    hero.SetHeroDataGold(10);
+    hero.SetHeroDataGold(10);
+    ASSERT_EQ(shown.size(), 1u) << "shown once, not at every change";
+    EXPECT_EQ(shown[0], "progress could not be saved");
+    EXPECT_TRUE(run_->SaveLoad().HasSaveFailed());
+
+    isFull = false;
+    hero.ChangeHeroName("Mira");
+    engine::SetStorageStepHookForTest({});
+    const nlohmann::json stored = ReadJson(folder_.File(FileNames::HERO_DATA_SAVE_FILE_NAME));
+    EXPECT_EQ(stored["GOLD"], gold + 20) << "the failed saves went with the next change";
+    EXPECT_EQ(stored["HERO_NAME"], "Mira");
+    EXPECT_FALSE(run_->SaveLoad().FinishSaving()) << "the run still says a save failed";
+}
+
+TEST_F(SaveFailureTest, InTheBackgroundTheFrameThreadWritesNothingAndTheEndWaitsForTheDisk) {
+    GameData::DataSetup setup;
+    setup.settings.isBackgroundSaving = true;
+    Start(setup);
+    CountriesDataControl::Instance().FirstBattleWon();
+    const std::thread::id frameThread = std::this_thread::get_id();
+    std::atomic<int> onFrameThread = 0;
+    std::atomic<int> writes = 0;
+    engine::SetStorageStepHookForTest([&](engine::StorageStep step, const fs::path&) {
+        if (step != engine::StorageStep::BEFORE_WRITE) return 0;
+        ++writes;
+        if (std::this_thread::get_id() == frameThread) ++onFrameThread;
+        return 0;
+    });
+    CountriesDataControl::Instance().WarWon(99, 70, 5);
+    WeaponsControlData::Instance().UpgradeWeapon(Constants::WeaponTypesHero::MACHINE_GUN, 1);
+    EXPECT_TRUE(run_->SaveLoad().FinishSaving());
+    engine::SetStorageStepHookForTest({});
+    EXPECT_GT(writes.load(), 0);
+    EXPECT_EQ(onFrameThread.load(), 0);
+    const HeroData hero = HeroDataControl::Instance().HERO_DATA;
+    Stop();
+    Start();
+    EXPECT_EQ(HeroDataControl::Instance().HERO_DATA, hero);
+    EXPECT_EQ(CountriesDataControl::Instance().GetCountryStatus(98), Constants::CountryStatus::CURRENT);
+}
+
+TEST_F(SaveFailureTest, DeveloperSettingsOutOfRangeOrNotAFileAreRefused) {
+    WriteText(folder_.File("developer_settings.json"), R"({"isTest": true, "openedWeaponSlot": 2000000000})");
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains("openedWeaponSlot"));
+    EXPECT_EQ(HeroDataControl::Instance().HERO_DATA.WEAPON_SLOT_LEVEL, 1);
+    Stop();
+    fs::remove(folder_.File("developer_settings.json"));
+    ASSERT_EQ(mkfifo(folder_.File("developer_settings.json").c_str(), 0644), 0);
+    Start();  // a FIFO is not waited on
+    EXPECT_TRUE(log.Contains("not a regular file") || log.Contains("FIFO"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ int ReplayCommand(CommandArgs& args) {
     // A regular file of at most 1 MiB, nesting kept shallow: a folder, a device or a
     // hostile file is one line and status 2, never a crash.
     engine::JsonReadResult read = engine::ReadJsonFile(path);
+    if (read.status == engine::ReadStatus::MISSING) return Fail(args.command, "cannot open \"" + path + "\"");
     if (!read.Ok()) return Fail(args.command, read.error);
     const nlohmann::json& record = read.json;
     std::string recordedHash;

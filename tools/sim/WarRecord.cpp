@@ -191,7 +191,8 @@ std::optional<WarSetup> ReadRecord(const nlohmann::json& record, std::string& st
         // Touches land on the screen (a drag may run a screen beyond its edge), in frames the war can reach.
         const float width = static_cast<float>(setup.screenWidth);
         const float height = static_cast<float>(setup.screenHeight);
-        const double lastFrame = setup.options.maxSeconds / setup.options.frameTime + 1.0;
+        // A war may run a little past its last second while it ends.
+        const double lastFrame = (setup.options.maxSeconds + 2.0) / setup.options.frameTime;
         for (const engine::ScriptedInput::Entry& entry : input->Entries()) {
             const engine::Vec2 p = entry.event.position;
             if (!std::isfinite(p.x) || !std::isfinite(p.y) || p.x < -width || p.x > 2 * width || p.y < -height ||
