@@ -167,23 +167,15 @@ void RecordRepair::Hero(HeroData& r, const GameData::Hero& e, int flagCount, Rep
     }
 }
 
-void RecordRepair::Weapon(HandGunUpgradeData& r, const HandGun& e, RepairNotes& n) {
-    WeaponRecord(r, e, n);
+template <class R, class E>
+void RecordRepair::Weapon(R& record, const E& entry, RepairNotes& notes) {
+    WeaponRecord(record, entry, notes);
 }
-void RecordRepair::Weapon(MachineGunUpgradeData& r, const MachineGun& e, RepairNotes& n) {
-    WeaponRecord(r, e, n);
-}
-void RecordRepair::Weapon(ShotGunUpgradeData& r, const ShotGun& e, RepairNotes& n) {
-    WeaponRecord(r, e, n);
-}
-void RecordRepair::Weapon(GaussGunUpgradeData& r, const GaussGun& e, RepairNotes& n) {
-    WeaponRecord(r, e, n);
-}
-void RecordRepair::Weapon(MissileRainUpgradeData& r, const MissileRain& e, RepairNotes& n) {
-    WeaponRecord(r, e, n);
-}
-void RecordRepair::Weapon(FreezeCircleUpgradeData& r, const FreezeCircle& e, RepairNotes& n) {
-    WeaponRecord(r, e, n);
-}
+template void RecordRepair::Weapon(HandGunUpgradeData&, const HandGun&, RepairNotes&);
+template void RecordRepair::Weapon(MachineGunUpgradeData&, const MachineGun&, RepairNotes&);
+template void RecordRepair::Weapon(ShotGunUpgradeData&, const ShotGun&, RepairNotes&);
+template void RecordRepair::Weapon(GaussGunUpgradeData&, const GaussGun&, RepairNotes&);
+template void RecordRepair::Weapon(MissileRainUpgradeData&, const MissileRain&, RepairNotes&);
+template void RecordRepair::Weapon(FreezeCircleUpgradeData&, const FreezeCircle&, RepairNotes&);
 
 }  // namespace GameData

@@ -30,12 +30,9 @@ public:
     static void Countries(CountriesData& record, RepairNotes& notes);
     // flagCount: how many countries a home flag can name.
     static void Hero(HeroData& record, const GameData::Hero& entry, int flagCount, RepairNotes& notes);
-    static void Weapon(HandGunUpgradeData& record, const HandGun& entry, RepairNotes& notes);
-    static void Weapon(MachineGunUpgradeData& record, const MachineGun& entry, RepairNotes& notes);
-    static void Weapon(ShotGunUpgradeData& record, const ShotGun& entry, RepairNotes& notes);
-    static void Weapon(GaussGunUpgradeData& record, const GaussGun& entry, RepairNotes& notes);
-    static void Weapon(MissileRainUpgradeData& record, const MissileRain& entry, RepairNotes& notes);
-    static void Weapon(FreezeCircleUpgradeData& record, const FreezeCircle& entry, RepairNotes& notes);
+    // Each weapon upgrade record with the balance entry of its weapon.
+    template <class R, class E>
+    static void Weapon(R& record, const E& entry, RepairNotes& notes);
 
     // Holds the value within [low, high], noting a change.
     static void Clamp(const char* field, int& value, int low, int high, RepairNotes& notes);

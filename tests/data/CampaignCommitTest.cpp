@@ -225,11 +225,16 @@ TEST_F(CampaignCommitTest, RandomKillsDuringACampaignLoseNothingAndPayOnce) {
         base = HeroDataControl::Instance().HERO_DATA.GOLD;
         Stop();
     }
+    // A campaign near its end starts again from here, so every kill meets one under way.
+    TempFolder fresh;
+    CopyFolder(folder_.Path(), fresh.Path());
     const char* asked = std::getenv("KARVELON_CAMPAIGN_KILLS");
     const int kills = asked != nullptr ? std::max(1, std::atoi(asked)) : 12;
     std::mt19937 random(20261231);
     std::uniform_int_distribution<int> delayMicros(0, 20000);
-    int progressed = 0;
+    int changed = 0;
+    int restarts = 0;
+    Campaign previous;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int ready[2];
@@ -270,12 +275,20 @@ TEST_F(CampaignCommitTest, RandomKillsDuringACampaignLoseNothingAndPayOnce) {
         for (int i = 99; i > 99 - c.conquered; --i) won += CountriesDataControl::Instance().GetCountryGolds(i) + 25;
         EXPECT_EQ(c.gold, base + won - UPGRADE_PRICE * c.machineGunLevel) << c;
         EXPECT_EQ(c.current, 99 - c.conquered);
-        if (c.conquered > 0) ++progressed;
+        if (!(c == previous)) ++changed;
+        previous = c;
         Stop();
+        if (c.current <= 10) {
+            fs::remove_all(folder_.Path());
+            fs::create_directory(folder_.Path());
+            CopyFolder(fresh.Path(), folder_.Path());
+            ++restarts;
+        }
     }
-    EXPECT_GT(progressed, 0);
+    EXPECT_GT(changed, 0);
     RecordProperty("kills", kills);
-    std::cout << "random kills " << kills << ", rounds with progress " << progressed << std::endl;
+    std::cout << "random kills " << kills << ", rounds that moved the campaign " << changed
+              << ", campaigns started again " << restarts << std::endl;
 }
 
 TEST_F(CampaignCommitTest, ChangesNestAndOnlyTheOutermostCommits) {

@@ -351,6 +351,8 @@ TEST_F(SaveFailureTest, InTheBackgroundTheFrameThreadWritesNothingAndTheEndWaits
     setup.settings.isBackgroundSaving = true;
     Start(setup);
     CountriesDataControl::Instance().FirstBattleWon();
+    // The hook is set while the saving thread is idle.
+    ASSERT_TRUE(run_->SaveLoad().FinishSaving());
     const std::thread::id frameThread = std::this_thread::get_id();
     std::atomic<int> onFrameThread = 0;
     std::atomic<int> writes = 0;
