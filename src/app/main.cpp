@@ -11,6 +11,7 @@
 #include "app/BattleLaunch.h"
 #include "app/FrameTimeRun.h"
 #include "app/LargestWaveStart.h"
+#include "app/SaveFailureNotice.h"
 #include "app/TitleScene.h"
 #include "app/WarAutoStart.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -20,7 +21,6 @@
 #include "backend/sdl/SdlInput.h"
 #include "battle/BattleHooks.h"
 #include "bot/BotSkill.h"
-#include "data/DataEvents.h"
 #include "data/PrepareData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -105,9 +105,8 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) setup.dataDir = engine::DataFolder::Resolve(options.dataDir);
     // No frame waits for the disk; the end of the run waits for every save.
     setup.settings.isBackgroundSaving = true;
-    GameData::DataEvents::Current().SaveFailed = [](const std::string& text) {
-        std::cerr << "karvelon: " << text << "\n";
-    };
+    // A failed save is told on screen, over whatever scene is up.
+    karvelon::SaveFailureNotice::Install(engine);
     GameData::PrepareResult prepared = GameData::PrepareData(engine, setup);
     if (!prepared.Ok()) return Fail(prepared.error, EXIT_BAD_USE);
 
