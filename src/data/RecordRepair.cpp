@@ -48,6 +48,21 @@ void HeroGroup(const std::string& name, int& start, int& max, int& step, int& cu
     RecordRepair::Clamp(l.c_str(), level, 0, Steps(start, max, step), notes);
 }
 
+// A carried capacity (grenades, mines): like a hero group, but the current
+// value may sit below the start (the training and test loadouts set it so).
+void CapacityGroup(const std::string& name, int& start, int& max, int& step, int& current, int& level,
+                   int balanceStart, int balanceMax, int balanceStep, RepairNotes& notes) {
+    // The fields keep the names they have always been stored under.
+    const std::string s = name + "_CAPACITY_START", m = name + "_CAPACITY_MAX",
+                      st = name + "_CAPACITY_SINGLE_UPGRADE_VALUE", c = name + "_CAPACITY_CURRENT",
+                      l = name + "_UPGRADE_LEVEL";
+    Mirror(s.c_str(), start, balanceStart, start >= 0, notes);
+    Mirror(m.c_str(), max, balanceMax, max >= start, notes);
+    Mirror(st.c_str(), step, balanceStep, step > 0, notes);
+    RecordRepair::Clamp(c.c_str(), current, 0, std::max(0, max), notes);
+    RecordRepair::Clamp(l.c_str(), level, 0, Steps(start, max, step), notes);
+}
+
 template <class R, class E>
 void WeaponRecord(R& record, const E& entry, RepairNotes& notes) {
     const std::vector<StaticQuantity> balance = UpgradeQuantities(entry);
@@ -117,24 +132,12 @@ void RecordRepair::Hero(HeroData& r, const GameData::Hero& e, int flagCount, Rep
               e.LIFE_START, e.LIFE_MAX, e.LIFE_SINGLE_UPGRADE_VALUE, notes);
     HeroGroup("SPEED", r.SPEED_START, r.SPEED_MAX, r.SPEED_SINGLE_UPGRADE_VALUE, r.SPEED_CURRENT,
               r.SPEED_UPGRADE_LEVEL, e.SPEED_START, e.SPEED_MAX, e.SPEED_SINGLE_UPGRADE_VALUE, notes);
-    // The capacity fields keep the names they have always been stored under.
-    Mirror("GRENADE_CAPACITY_START", r.GRENADE_CAPACITY_START, e.GRENADE_CAPACITY_START,
-           r.GRENADE_CAPACITY_START >= 0, notes);
-    Mirror("GRENADE_CAPACITY_MAX", r.GRENADE_CAPACITY_MAX, e.GRENADE_CAPACITY_MAX,
-           r.GRENADE_CAPACITY_MAX >= r.GRENADE_CAPACITY_START, notes);
-    Mirror("GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE", r.GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE,
-           e.GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE, r.GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE > 0, notes);
-    Clamp("GRENADE_CAPACITY_CURRENT", r.GRENADE_CAPACITY_CURRENT, 0, std::max(0, r.GRENADE_CAPACITY_MAX), notes);
-    Clamp("GRENADE_UPGRADE_LEVEL", r.GRENADE_UPGRADE_LEVEL, 0,
-          Steps(r.GRENADE_CAPACITY_START, r.GRENADE_CAPACITY_MAX, r.GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE), notes);
-    Mirror("MINE_CAPACITY_START", r.MINE_CAPACITY_START, e.MINE_CAPACITY_START, r.MINE_CAPACITY_START >= 0, notes);
-    Mirror("MINE_CAPACITY_MAX", r.MINE_CAPACITY_MAX, e.MINE_CAPACITY_MAX, r.MINE_CAPACITY_MAX >= r.MINE_CAPACITY_START,
-           notes);
-    Mirror("MINE_CAPACITY_SINGLE_UPGRADE_VALUE", r.MINE_CAPACITY_SINGLE_UPGRADE_VALUE,
-           e.MINE_CAPACITY_SINGLE_UPGRADE_VALUE, r.MINE_CAPACITY_SINGLE_UPGRADE_VALUE > 0, notes);
-    Clamp("MINE_CAPACITY_CURRENT", r.MINE_CAPACITY_CURRENT, 0, std::max(0, r.MINE_CAPACITY_MAX), notes);
-    Clamp("MINE_UPGRADE_LEVEL", r.MINE_UPGRADE_LEVEL, 0,
-          Steps(r.MINE_CAPACITY_START, r.MINE_CAPACITY_MAX, r.MINE_CAPACITY_SINGLE_UPGRADE_VALUE), notes);
+    CapacityGroup("GRENADE", r.GRENADE_CAPACITY_START, r.GRENADE_CAPACITY_MAX, r.GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE,
+                  r.GRENADE_CAPACITY_CURRENT, r.GRENADE_UPGRADE_LEVEL, e.GRENADE_CAPACITY_START,
+                  e.GRENADE_CAPACITY_MAX, e.GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE, notes);
+    CapacityGroup("MINE", r.MINE_CAPACITY_START, r.MINE_CAPACITY_MAX, r.MINE_CAPACITY_SINGLE_UPGRADE_VALUE,
+                  r.MINE_CAPACITY_CURRENT, r.MINE_UPGRADE_LEVEL, e.MINE_CAPACITY_START, e.MINE_CAPACITY_MAX,
+                  e.MINE_CAPACITY_SINGLE_UPGRADE_VALUE, notes);
 
     Mirror("LIFE_UPGRADE_PRICE", r.LIFE_UPGRADE_PRICE, e.LIFE_UPGRADE_PRICE, r.LIFE_UPGRADE_PRICE >= 0, notes);
     Mirror("SPEED_UPGRADE_PRICE", r.SPEED_UPGRADE_PRICE, e.SPEED_UPGRADE_PRICE, r.SPEED_UPGRADE_PRICE >= 0, notes);

@@ -19,8 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
-extern "C" void __sanitizer_purge_allocator() __attribute__((weak));
-
 namespace {
 
 using namespace data_test;
@@ -131,8 +129,7 @@ protected:
 
     // Runs `body` in a child over `folder`; the child leaves with _exit.
     static int InChild(const fs::path& folder, const std::function<void()>& body) {
-        if (__sanitizer_purge_allocator != nullptr) __sanitizer_purge_allocator();
-        pid_t child = fork();
+        pid_t child = ForkQuickly();
         if (child == 0) {
             {
                 DataRun run(folder, Quick());
@@ -239,8 +236,7 @@ TEST_F(CampaignCommitTest, RandomKillsDuringACampaignLoseNothingAndPayOnce) {
         SCOPED_TRACE("round " + std::to_string(round));
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        if (__sanitizer_purge_allocator != nullptr) __sanitizer_purge_allocator();
-        pid_t child = fork();
+        pid_t child = ForkQuickly();
         ASSERT_NE(child, -1);
         if (child == 0) {
             close(ready[0]);
