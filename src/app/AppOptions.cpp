@@ -163,7 +163,9 @@ std::string AppUsage() {
            "Playing on a desktop: the left mouse button is a finger; W A S D or the arrow keys steer\n"
            "like a thumb on the screen; 1 to 9 pick a weapon slot; Escape pauses a battle, or leaves\n"
            "the title screen.\n"
-           "Without a display (DISPLAY / WAYLAND_DISPLAY) the game needs --headless or --screenshot.\n";
+           "Without a display (DISPLAY / WAYLAND_DISPLAY) the game needs --headless or --screenshot.\n"
+           "One game at a time per data folder. Exit status: 0 done, 2 bad options or a data folder\n"
+           "that cannot be used (or is in use), 3 some progress could not be saved during the run.\n";
 }
 
 }  // namespace karvelon

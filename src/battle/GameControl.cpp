@@ -14,6 +14,7 @@
 #include "battle/PanelPause.h"
 #include "battle/PanelStatusBar.h"
 #include "battle/PanelVictory.h"
+#include "data/RecordChange.h"
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
@@ -136,6 +137,8 @@ void GameControl::WarStart() {
     if (isDisableEnemyAttack) return;
     auto& profile = GameData::DefaultDataControl::Instance();
     if (profile.IsFirstBattleCompleted) {
+        // The play-in-a-row date and the war count are saved as one step.
+        GameData::RecordChange warStart;
         profile.AddPlayedInARowDate();
         profile.WarStart();
     }

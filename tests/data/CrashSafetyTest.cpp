@@ -11,10 +11,6 @@
 #include "data/FileNames.h"
 #include "data/RecordStore.h"
 
-// With AddressSanitizer, freed memory waits in a quarantine; emptying it before
-// each fork keeps the parent small, and so the fork quick.
-extern "C" void __sanitizer_purge_allocator() __attribute__((weak));
-
 namespace {
 
 using namespace data_test;
@@ -129,9 +125,8 @@ TEST(CrashSafety, RecordsAreOldOrNewAfterKillsAtRandomPointsOfSaving) {
         RecordStore store{engine::DataFolder(folder.Path())};
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        if (__sanitizer_purge_allocator != nullptr) __sanitizer_purge_allocator();
 
-        pid_t child = fork();
+        pid_t child = ForkQuickly();
         ASSERT_NE(child, -1);
         if (child == 0) {
             // A fresh child is slow until it has touched its memory; build the

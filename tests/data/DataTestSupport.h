@@ -2,6 +2,7 @@
 // A fresh data folder and engine per test, the shipped balance document as
 // JSON to edit, and a clock the test sets. Nothing reaches the real home folder.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +25,16 @@
 #include "data/PrepareData.h"
 #include "engine/core/Engine.h"
 
+// With AddressSanitizer, freed memory waits in a quarantine; emptying it before
+// a fork keeps the parent small, and so the fork quick.
+extern "C" void __sanitizer_purge_allocator() __attribute__((weak));
+
 namespace data_test {
+
+inline pid_t ForkQuickly() {
+    if (__sanitizer_purge_allocator != nullptr) __sanitizer_purge_allocator();
+    return fork();
+}
 
 namespace fs = std::filesystem;
 
