@@ -1,6 +1,7 @@
 #include "load/ArenaLoad.h"
 
 #include <algorithm>
+#include <fstream>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -230,6 +231,77 @@ LoadReport RunLoad(const LoadOptions& o) {
         }
     }
     return report;
+}
+
+}  // namespace arena
+
+namespace arena {
+
+bool WriteWrkScript(const LoadOptions& o, const std::string& path, std::string& error) {
+    const auto until = Clock::now() + std::chrono::seconds(5);
+    const std::vector<std::string> countries = Countries(o.urls.front(), o.season, until);
+    if (countries.empty()) {
+        error = "cannot read " + o.season + " from " + o.urls.front();
+        return false;
+    }
+    auto http = Connect(o.urls.front());
+    auto r = http->Post("/v1/auth/anonymous", "{}", "application/json");
+    if (!r || r->status != 201) {
+        error = "cannot sign in at " + o.urls.front();
+        return false;
+    }
+    const json player = json::parse(r->body);
+    std::ofstream out(path);
+    out << "-- Conquests with falling times to random countries (written by karvelon-arena-load).\n";
+    out << "local prefix = \"/v1/seasons/" << Encode(o.season) << "/countries/\"\n";
+    out << "local countries = {";
+    for (const std::string& c : countries) out << "\"" << Encode(c) << "\",";
+    out << "}\n";
+    out << "local uid = \"" << player["uid"].get<std::string>() << "\"\n";
+    out << "local headers = {[\"Authorization\"] = \"Bearer " << player["token"].get<std::string>()
+        << "\", [\"Content-Type\"] = \"application/json\"}\n";
+    out << R"(local threads = {}
+local counter = 1
+function setup(thread)
+  thread:set("id", counter)
+  counter = counter + 1
+  table.insert(threads, thread)
+end
+-- Globals, so that done() can read them from every thread.
+accepted, refused, other = 0, 0, 0
+local t = 86400
+-- Up to 16 load threads interleave.
+local step = 16
+function init(args)
+  math.randomseed(os.time() * 100 + id)
+  -- Thread k takes times 86400 - k, 86400 - k - 16, ...: together they fall
+  -- about evenly, so most conquests are accepted.
+  t = 86400 - id
+end
+function request()
+  t = t - step
+  if t < 1 then t = 86400 - id end
+  local i = math.random(0, #countries - 1)
+  local body = string.format('{"COUNTRY_INDEX":%d,"CONQUERED_TIME":%d,"HERO_FLAG_INDEX":1,"HERO_NAME":"Bench","DEVICE_ID":"%s"}', i, t, uid)
+  return wrk.format("PUT", prefix .. countries[i + 1], headers, body)
+end
+function response(status, hdrs, body)
+  if status == 200 then accepted = accepted + 1 elseif status == 409 then refused = refused + 1 else other = other + 1 end
+end
+function done(summary, latency, requests)
+  local a, r, o = 0, 0, 0
+  for _, th in ipairs(threads) do
+    a = a + th:get("accepted"); r = r + th:get("refused"); o = o + th:get("other")
+  end
+  io.write(string.format("conquests: %d accepted (200), %d refused (409), %d other
+", a, r, o))
+end
+)";
+    if (!out) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace arena

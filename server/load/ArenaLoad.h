@@ -45,4 +45,9 @@ struct LoadReport {
 
 LoadReport RunLoad(const LoadOptions& options);
 
+// Signs in on the first server and writes a wrk script that sends conquests
+// to random countries with falling times under that player. False with the
+// reason when the server cannot be reached.
+bool WriteWrkScript(const LoadOptions& options, const std::string& path, std::string& error);
+
 }  // namespace arena

@@ -1,12 +1,14 @@
 // karvelon-arena-load: drives running arena servers with conquests and checks
 // the final season against every acknowledged answer. JSON report on stdout;
-// status 0 when consistent, 1 when not, 2 on bad arguments.
+// status 0 when consistent, 1 when not, 2 on bad arguments. With
+// --write-wrk-script FILE it writes a wrk script for conquests instead.
 #include <iostream>
 
 #include "load/ArenaLoad.h"
 
 int main(int argc, char** argv) {
     arena::LoadOptions o;
+    std::string wrkScript;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
                 o.clients = std::stoi(v);
             } else if (a == "--seconds") {
                 o.seconds = std::stod(v);
+            } else if (a == "--write-wrk-script") {
+                wrkScript = v;
             } else if (a == "--seed") {
                 o.seed = std::stoull(v);
             } else {
@@ -32,6 +36,14 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << "karvelon-arena-load: " << e.what() << "\n";
         return 2;
+    }
+    if (!wrkScript.empty()) {
+        std::string error;
+        if (!arena::WriteWrkScript(o, wrkScript, error)) {
+            std::cerr << "karvelon-arena-load: " << error << "\n";
+            return 1;
+        }
+        return 0;
     }
     const arena::LoadReport report = arena::RunLoad(o);
     std::cout << report.Json().dump(2) << std::endl;
