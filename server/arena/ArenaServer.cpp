@@ -11,13 +11,30 @@ namespace {
 
 thread_local std::chrono::steady_clock::time_point requestStart;
 
-void Send(httplib::Response& res, const Reply& reply) {
+// With the charset named, cpp-httplib leaves the body alone: it would
+// otherwise compress every answer again for each client that accepts brotli
+// or gzip (brotli at its default level takes ~40 ms for a season read).
+constexpr const char* kJson = "application/json; charset=utf-8";
+
+bool AcceptsGzip(const httplib::Request& req) {
+    const std::string accepted = req.get_header_value("Accept-Encoding");
+    return accepted.find("gzip") != std::string::npos;
+}
+
+void Send(const httplib::Request& req, httplib::Response& res, const Reply& reply) {
     res.status = reply.status;
     if (!reply.etag.empty()) {
         res.set_header("ETag", reply.etag);
         res.set_header("Cache-Control", "no-cache");
+        res.set_header("Vary", "Accept-Encoding");
     }
-    if (reply.status != 304) res.set_content(reply.body, "application/json");
+    if (reply.status == 304) return;
+    if (!reply.bodyGzip.empty() && AcceptsGzip(req)) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(reply.bodyGzip, kJson);
+    } else {
+        res.set_content(reply.body, kJson);
+    }
 }
 
 std::string Reason(int status, size_t cap) {
@@ -122,11 +139,11 @@ void ArenaServer::Route() {
     const size_t cap = options_.bodyCapBytes;
     s.set_error_handler([cap](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) {
-            res.set_content(Reply::Error(res.status, Reason(res.status, cap)).body, "application/json");
+            res.set_content(Reply::Error(res.status, Reason(res.status, cap)).body, kJson);
         }
     });
-    s.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        Send(res, Reply::Error(500, "the arena failed on this request"));
+    s.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+        Send(req, res, Reply::Error(500, "the arena failed on this request"));
     });
     if (options_.log) {
         s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
@@ -145,23 +162,23 @@ void ArenaServer::Route() {
     }
 
     ArenaService& svc = *service_;
-    s.Get("/health", [&svc](const httplib::Request&, httplib::Response& res) { Send(res, svc.Health()); });
+    s.Get("/health", [&svc](const httplib::Request& req, httplib::Response& res) { Send(req, res, svc.Health()); });
     s.Post("/v1/auth/anonymous", [&svc](const httplib::Request& req, httplib::Response& res) {
-        Send(res, svc.SignIn(req.remote_addr, req.body));
+        Send(req, res, svc.SignIn(req.remote_addr, req.body));
     });
     s.Get(R"(/v1/seasons/([^/]+)/countries)", [&svc](const httplib::Request& req, httplib::Response& res) {
-        Send(res, svc.ReadSeason(req.matches[1], req.get_header_value("If-None-Match")));
+        Send(req, res, svc.ReadSeason(req.matches[1], req.get_header_value("If-None-Match")));
     });
     s.Put(R"(/v1/seasons/([^/]+)/countries/([^/]+))", [&svc](const httplib::Request& req, httplib::Response& res) {
-        Send(res, svc.Conquer(req.remote_addr, req.get_header_value("Authorization"), req.matches[1],
+        Send(req, res, svc.Conquer(req.remote_addr, req.get_header_value("Authorization"), req.matches[1],
                               req.matches[2], req.body));
     });
     s.Post("/v1/players/me/name", [&svc](const httplib::Request& req, httplib::Response& res) {
-        Send(res, svc.Rename(req.remote_addr, req.get_header_value("Authorization"), req.body));
+        Send(req, res, svc.Rename(req.remote_addr, req.get_header_value("Authorization"), req.body));
     });
-    s.Get("/v1/config", [&svc](const httplib::Request&, httplib::Response& res) { Send(res, svc.Config()); });
+    s.Get("/v1/config", [&svc](const httplib::Request& req, httplib::Response& res) { Send(req, res, svc.Config()); });
     s.Post("/v1/events", [&svc](const httplib::Request& req, httplib::Response& res) {
-        Send(res, svc.Events(req.remote_addr, req.get_header_value("Authorization"), req.body));
+        Send(req, res, svc.Events(req.remote_addr, req.get_header_value("Authorization"), req.body));
     });
 }
 

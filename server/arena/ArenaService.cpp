@@ -108,6 +108,7 @@ Reply ArenaService::ReadSeason(const std::string& season, const std::string& ifN
         return r;
     }
     r.body = cached->body;
+    r.bodyGzip = cached->bodyGzip;
     return r;
 }
 

@@ -15,6 +15,8 @@ namespace arena {
 struct Reply {
     int status = 200;
     std::string body;
+    // When set, the body gzipped, for clients that accept it.
+    std::string bodyGzip;
     std::string etag;
 
     static Reply Error(int status, const std::string& message);

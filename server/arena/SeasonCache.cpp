@@ -1,6 +1,7 @@
 #include "arena/SeasonCache.h"
 
 #include <openssl/sha.h>
+#include <zlib.h>
 
 #include "arena/Rules.h"
 
@@ -17,6 +18,21 @@ std::string ETagOf(const std::string& body) {
         tag += kDigits[digest[i] & 15];
     }
     return tag + "\"";
+}
+
+std::string Gzip(const std::string& text) {
+    z_stream z{};
+    // 15 + 16: a gzip wrapper rather than zlib's.
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    std::string out(deflateBound(&z, text.size()) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int rc = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return rc == Z_STREAM_END ? out : std::string();
 }
 
 // Known numeric keys are answered as numbers, with the game's defaults until
@@ -87,6 +103,7 @@ void SeasonCache::Reload(const std::string& name) {
     }
     body["entries"] = std::move(entries);
     cached->body = body.dump();
+    cached->bodyGzip = Gzip(cached->body);
     cached->etag = ETagOf(cached->body);
     cached->snapshot = std::move(*snap);
     Install(name, std::move(cached));

@@ -18,6 +18,9 @@ struct CachedSeason {
     std::unordered_map<std::string, int> indexOf;
     // The answer to a season read, built once per change.
     std::string body;
+    // The same, gzipped once per change: compressing every read would cost
+    // more than serving it.
+    std::string bodyGzip;
     std::string etag;
 };
 

@@ -50,6 +50,22 @@ TEST_P(ApiTest, ETagAnswersNotModifiedUntilAWriteIsAccepted) {
     EXPECT_EQ(changed.body["entries"][7]["CONQUERED_TIME"], 300);
 }
 
+TEST_P(ApiTest, SeasonReadsAreGzippedOnceAndNeverBrotliPerRequest) {
+    const Answer plain = client->Call("GET", ArenaClient::SeasonPath(), {}, {}, {{"Accept-Encoding", "identity"}});
+    ASSERT_EQ(plain.status, 200);
+    EXPECT_EQ(plain.encoding, "");
+    // What a cpp-httplib client with brotli and zlib asks for.
+    const Answer zipped =
+        client->Call("GET", ArenaClient::SeasonPath(), {}, {}, {{"Accept-Encoding", "br, gzip, deflate"}});
+    EXPECT_EQ(zipped.encoding, "gzip");
+    EXPECT_EQ(zipped.raw, plain.raw);
+    const Answer brOnly = client->Call("GET", ArenaClient::SeasonPath(), {}, {}, {{"Accept-Encoding", "br"}});
+    EXPECT_EQ(brOnly.encoding, "");
+    EXPECT_EQ(brOnly.raw, plain.raw);
+    const Answer config = client->Call("GET", "/v1/config", {}, {}, {{"Accept-Encoding", "br, gzip"}});
+    EXPECT_EQ(config.encoding, "");
+}
+
 TEST_P(ApiTest, SignInIssuesDistinctIdsAndTokens) {
     const Player a = client->SignIn();
     const Player b = client->SignIn();

@@ -44,6 +44,7 @@ struct Answer {
     json body;
     std::string raw;
     std::string etag;
+    std::string encoding;
 };
 
 struct Player {
@@ -70,6 +71,7 @@ public:
         a.status = r->status;
         a.raw = r->body;
         a.etag = r->get_header_value("ETag");
+        a.encoding = r->get_header_value("Content-Encoding");
         a.body = json::parse(r->body, nullptr, false);
         return a;
     }
