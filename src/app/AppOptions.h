@@ -23,6 +23,9 @@ struct AppOptions {
     bool passTimes = false;
     // Empty: the player plays. Otherwise the bot's skill name: it plays the hero.
     std::string bot;
+    // The shared arena server; empty: KARVELON_ARENA_URL, the stored setting, else the embedded one.
+    std::string arenaUrl;
+    bool offline = false;
     bool help = false;
     bool version = false;
 };

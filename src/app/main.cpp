@@ -11,6 +11,7 @@
 #include "app/BattleLaunch.h"
 #include "app/FrameTimeRun.h"
 #include "app/LargestWaveStart.h"
+#include "app/OnlineStart.h"
 #include "app/TitleScene.h"
 #include "app/WarAutoStart.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
     Game::MusicControl::Instance().SetMusic();
     Game::BattleHooks::Get().playSound = [](Constants::SoundIndex sound) { Game::SoundControl::Instance().PlaySound(sound); };
     Game::BattleHooks::Get().playMusic = [](Constants::MusicIndex music) { Game::MusicControl::Instance().ChangeMusic(music); };
+
+    // Online after the data: the arena's doors bind to owners that are ready.
+    karvelon::OnlineStart online;
+    if (!online.Start(engine, options, error)) return Fail(error, EXIT_BAD_USE);
 
     karvelon::RegisterGameScenes(engine);
     karvelon::LargestWaveStart* wave = nullptr;
