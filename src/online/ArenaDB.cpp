@@ -97,19 +97,19 @@ void ArenaDB::Send(HttpRequest request, AnswerFn then) {
         });
 }
 
-void ArenaDB::SendSigned(HttpRequest request, AnswerFn then, bool isRetry) {
-    HttpRequest signedRequest = request;
-    signedRequest.headers.emplace_back("Authorization", "Bearer " + identity_.token);
-    Send(std::move(signedRequest), [request, then, isRetry](ArenaDB& self, const Answer& answer) {
+void ArenaDB::SendSigned(RequestFn build, AnswerFn then, bool isRetry) {
+    HttpRequest request = build(*this);
+    request.headers.emplace_back("Authorization", "Bearer " + identity_.token);
+    Send(std::move(request), [build, then, isRetry](ArenaDB& self, const Answer& answer) {
         if (!answer.reached || answer.response.status != 401 || isRetry) return then(self, answer);
         // The server no longer knows the token (its data was reset): a new identity, once.
         engine::Log::Warning("Arena refused the kept token; signing in anew");
         TokenFile(DataFile(TokenFile::FILE_NAME)).Forget(OnlineControl::Instance().Settings().serverKey);
         self.identity_ = {};
         self.isAuthComplete = false;
-        self.SignIn([request, then, answer](ArenaDB& again, bool ok) {
+        self.SignIn([build, then, answer](ArenaDB& again, bool ok) {
             if (!ok) return then(again, answer);
-            again.SendSigned(request, then, true);
+            again.SendSigned(build, then, true);
         });
     });
 }
@@ -207,12 +207,14 @@ void ArenaDB::AfterReady() {
 void ArenaDB::FlushOutbox(std::function<void(ArenaDB&)> then) {
     if (Outbox().Empty()) return then(*this);
     const PendingConquest next = Outbox().Entries().front();
-    GameData::ConqueredData entry = BuildEntry(next.countryIndex, next.conqueredTime);
-    HttpRequest request = ConquestRequest(entry);
-    request.path = SeasonPath(next.season) + "/" +
-                   engine::HttpClient::EncodePathPart(
-                       GameData::CountriesDataControl::Instance().GetCountryNameFromIndex(next.countryIndex, false));
-    SendSigned(request, [next, then](ArenaDB& self, const Answer& answer) {
+    auto build = [next](const ArenaDB& self) {
+        HttpRequest request = self.ConquestRequest(self.BuildEntry(next.countryIndex, next.conqueredTime));
+        request.path = SeasonPath(next.season) + "/" +
+                       engine::HttpClient::EncodePathPart(
+                           GameData::CountriesDataControl::Instance().GetCountryNameFromIndex(next.countryIndex, false));
+        return request;
+    };
+    SendSigned(build, [next, then](ArenaDB& self, const Answer& answer) {
         const int status = answer.reached ? answer.response.status : 0;
         if (!answer.reached || status == 429 || status >= 500 || status == 401) {
             engine::Log::Warning("Outbox kept for later: " + (answer.reached ? StatusText(answer.response) : answer.error));
@@ -319,7 +321,10 @@ void ArenaDB::HeroConqueredCountry(int countryIndex, int conqueredTime, Conquest
         return;
     }
     const GameData::ConqueredData sent = HeroConqueredDataNew;
-    SendSigned(ConquestRequest(sent), [callback, sent](ArenaDB& self, const Answer& answer) {
+    auto build = [sent](const ArenaDB& self) {
+        return self.ConquestRequest(self.BuildEntry(sent.COUNTRY_INDEX, sent.CONQUERED_TIME));
+    };
+    SendSigned(build, [callback, sent](ArenaDB& self, const Answer& answer) {
         // Whatever came of it, the next screen reads the season again.
         self.IsDataLoaded = false;
         ConquestResult result;
@@ -364,7 +369,7 @@ void ArenaDB::HeroNameChanged(const std::string& newHeroName, NameCallback callb
     request.method = "POST";
     request.path = "/v1/players/me/name";
     request.body = nlohmann::json{{"name", newHeroName}}.dump();
-    SendSigned(request, [callback](ArenaDB&, const Answer& answer) {
+    SendSigned([request](const ArenaDB&) { return request; }, [callback](ArenaDB&, const Answer& answer) {
         ChangeNameResults result = ChangeNameResults::FAILED;
         std::string error;
         if (!answer.reached) {

@@ -78,8 +78,10 @@ private:
     using AnswerFn = std::function<void(ArenaDB&, const Answer&)>;
 
     void Send(engine::HttpRequest request, AnswerFn then);
-    // With the bearer token; a 401 forgets the token, signs in once more and resends.
-    void SendSigned(engine::HttpRequest request, AnswerFn then, bool isRetry = false);
+    // Built at each sending, with the identity of that moment.
+    using RequestFn = std::function<engine::HttpRequest(const ArenaDB&)>;
+    // With the bearer token; a 401 forgets the token, signs in once more and sends again.
+    void SendSigned(RequestFn build, AnswerFn then, bool isRetry = false);
     void SignIn(std::function<void(ArenaDB&, bool ok)> then);
     void AfterReady();
     void FlushOutbox(std::function<void(ArenaDB&)> then);

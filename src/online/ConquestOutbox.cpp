@@ -13,7 +13,8 @@ ConquestOutbox::ConquestOutbox(std::filesystem::path path) : path_(std::move(pat
     engine::ReadResult read = engine::ReadFile(path_);
     if (!read.Ok()) return;
     try {
-        for (const nlohmann::json& item : nlohmann::json::parse(read.bytes).at("conquests")) {
+        const nlohmann::json parsed = nlohmann::json::parse(read.bytes);
+        for (const nlohmann::json& item : parsed.at("conquests")) {
             PendingConquest c{item.at("season").get<std::string>(), item.at("country").get<int>(),
                               item.at("time").get<int>()};
             if (entries_.size() < MAX_ENTRIES) entries_.push_back(c);

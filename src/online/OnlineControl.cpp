@@ -13,6 +13,8 @@ OnlineControl& OnlineControl::Setup(engine::Engine& engine, const OnlineSetup& s
     control.setup_ = setup;
     control.client_.reset();
     control.isInitialize = false;
+    control.isStarting_ = false;
+    ++control.generation_;
     control.attempts_ = 0;
     control.retry_ = std::chrono::milliseconds(0);
     control.nextTry_ = {};
@@ -36,9 +38,10 @@ void OnlineControl::RequestStartUp() {
     ++attempts_;
     engine::HttpRequest health;
     health.path = "/health";
-    client_->Send(health).Then([ref = engine::Ref<OnlineControl>(this)](const engine::Task<engine::HttpResponse>& task) {
+    client_->Send(health).Then([ref = engine::Ref<OnlineControl>(this),
+                                generation = generation_](const engine::Task<engine::HttpResponse>& task) {
         OnlineControl* self = ref.Get();
-        if (self == nullptr) return;
+        if (self == nullptr || self->generation_ != generation) return;
         if (task.IsFaulted()) return self->StartUpFinished(false, task.Error());
         const engine::HttpResponse& answer = task.Result();
         const nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);

@@ -54,6 +54,8 @@ private:
     OnlineSetup setup_;
     std::unique_ptr<engine::HttpClient> client_;
     bool isStarting_ = false;
+    // A new setup makes the answers of the old server's checks stale.
+    int generation_ = 0;
     int attempts_ = 0;
     std::chrono::milliseconds retry_{0};
     std::chrono::steady_clock::time_point nextTry_{};
