@@ -151,7 +151,8 @@ void PanelVictory::UploadFinished(const ConquestVerdict& verdict) {
         const auto* record = isLoaded ? GameData::CountriesDataControl::Instance().GetConqueredDataOnline(
                                             panel->selectedCountryIndex)
                                       : nullptr;
-        if (record == nullptr) {
+        // Still nobody's: there is no holder to show.
+        if (record == nullptr || record->CONQUERED_TIME == -1) {
             panel->ShowLoadLine(Constants::Messages::ONLINE_LOAD_FAILED);
             return;
         }

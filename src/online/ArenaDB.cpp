@@ -312,6 +312,13 @@ void ArenaDB::HeroConqueredCountry(int countryIndex, int conqueredTime, Conquest
         return;
     }
     HeroConqueredDataNew = BuildEntry(countryIndex, conqueredTime);
+    // The arena names every holder's home country; a hero without one cannot hold a country.
+    if (GameData::CountriesDataControl::Instance().GetCountryNameFromIndex(HeroConqueredDataNew.HERO_FLAG_INDEX, true).empty()) {
+        result.error = "the hero has no home country yet";
+        engine::Log::Warning("Hero Conquered Update Failed!: " + result.error);
+        if (callback) callback(result);
+        return;
+    }
     if (!IsInitialize() || !isAuthComplete) {
         KeepConquest(HeroConqueredDataNew);
         result.error = "the arena is not reachable";

@@ -180,6 +180,16 @@ TEST_F(OnlineTest, AConquestThatCouldNotBeSentIsAcceptedAtTheNextLoad) {
     EXPECT_EQ(GameData::CountriesDataControl::Instance().GetConqueredDataOnline(94)->CONQUERED_TIME, 300);
 }
 
+TEST_F(OnlineTest, AHeroWithoutAHomeCountrySendsNothing) {
+    StartGame(StartArena());
+    SetHero("Alpha", -1);
+    ASSERT_TRUE(Load());
+    const Online::ConquestResult result = Conquer(92, 100);
+    EXPECT_EQ(result.outcome, ConquestOutcome::FAILED);
+    EXPECT_FALSE(result.isKept);
+    EXPECT_TRUE(ArenaDB::Instance().IsDataLoaded) << "nothing was sent";
+}
+
 // A token the arena no longer knows (its database was replaced) is dropped and
 // the player signs in anew instead of failing every write.
 TEST_F(OnlineTest, AnUnknownTokenLeadsToANewSignInAndTheWriteGoesThrough) {
