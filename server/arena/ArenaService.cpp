@@ -185,6 +185,12 @@ Reply ArenaService::Conquer(const std::string& address, const std::string& autho
     if (conquest.entry.DEVICE_ID != caller.uid) {
         return Reply::Error(403, "DEVICE_ID must be your own player id");
     }
+    // Holders only ever get faster between resets, so a cached holder at least
+    // as fast as this time refuses it as the database would; no write needed.
+    const Entry& cachedHolder = cached->snapshot.entries[static_cast<size_t>(index->second)];
+    if (cachedHolder.data.CONQUERED_TIME > 0 && cachedHolder.data.CONQUERED_TIME <= conquest.entry.CONQUERED_TIME) {
+        return Reply::Json(409, ordered_json{{"accepted", false}, {"entry", SeasonCache::EntryJson(cachedHolder)}});
+    }
     WriteOp op;
     op.kind = WriteOp::Kind::Conquest;
     op.season = season;

@@ -129,41 +129,16 @@ private:
 
 }  // namespace
 
-class SqliteStorage::Lease {
-public:
-    explicit Lease(SqliteStorage& owner) : owner_(owner), c_(owner.Acquire()) {}
-    ~Lease() { owner_.Release(std::move(c_)); }
-    SqliteConnection* operator->() { return c_.get(); }
-    SqliteConnection& operator*() { return *c_; }
-
-private:
-    SqliteStorage& owner_;
-    std::unique_ptr<SqliteConnection> c_;
-};
-
-SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) { Release(Acquire()); }
+SqliteStorage::SqliteStorage(std::string path)
+    : path_(std::move(path)), pool_([this] { return std::make_unique<SqliteConnection>(path_); }) {
+    // Opening once here reports a bad path at start, not at the first request.
+    Lease first(pool_);
+}
 
 SqliteStorage::~SqliteStorage() = default;
 
-std::unique_ptr<SqliteConnection> SqliteStorage::Acquire() {
-    {
-        std::lock_guard lock(mutex_);
-        if (!idle_.empty()) {
-            auto c = std::move(idle_.back());
-            idle_.pop_back();
-            return c;
-        }
-    }
-    return std::make_unique<SqliteConnection>(path_);
-}
-
-void SqliteStorage::Release(std::unique_ptr<SqliteConnection> c) {
-    std::lock_guard lock(mutex_);
-    if (idle_.size() < 16) idle_.push_back(std::move(c));
-}
-
 void SqliteStorage::Migrate() {
-    Lease db(*this);
+    Lease db(pool_);
     db->Exec(kSchema);
 }
 
@@ -172,7 +147,7 @@ std::unique_ptr<WriteSession> SqliteStorage::OpenWriteSession() {
 }
 
 std::vector<std::string> SqliteStorage::SeasonNames() {
-    Lease db(*this);
+    Lease db(pool_);
     SqliteStatement& s = db->Prepare("SELECT name FROM seasons ORDER BY name");
     Done d{s};
     std::vector<std::string> names;
@@ -181,7 +156,7 @@ std::vector<std::string> SqliteStorage::SeasonNames() {
 }
 
 std::optional<SeasonSnapshot> SqliteStorage::LoadSeason(const std::string& season) {
-    Lease db(*this);
+    Lease db(pool_);
     db->Exec("BEGIN");
     struct End {
         SqliteConnection& c;
@@ -214,7 +189,7 @@ std::optional<SeasonSnapshot> SqliteStorage::LoadSeason(const std::string& seaso
 }
 
 std::optional<std::string> SqliteStorage::PlayerSecretHash(const std::string& uid) {
-    Lease db(*this);
+    Lease db(pool_);
     SqliteStatement& s = db->Prepare("SELECT secret_hash FROM players WHERE uid = ?1");
     Done d{s};
     s.Bind(1, uid);
@@ -223,7 +198,7 @@ std::optional<std::string> SqliteStorage::PlayerSecretHash(const std::string& ui
 }
 
 std::vector<std::pair<std::string, std::string>> SqliteStorage::ConfigList() {
-    Lease db(*this);
+    Lease db(pool_);
     SqliteStatement& s = db->Prepare("SELECT key, value FROM config ORDER BY key");
     Done d{s};
     std::vector<std::pair<std::string, std::string>> list;
@@ -235,6 +210,8 @@ void SqliteStorage::WatchChanges(const std::function<void(const std::string&)>& 
                                  const std::atomic<bool>& stop) {
     SqliteConnection db(path_);
     int64_t seen = db.DataVersion();
+    // Whatever changed before the first look is read now.
+    onChange(kEverything);
     while (!stop.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const int64_t now = db.DataVersion();
@@ -250,7 +227,7 @@ bool SqliteStorage::SeedSeason(const std::string& season, const SeasonLayout& la
     if (existing && existing->layout.targets != layout.targets) {
         throw StorageError("season " + season + " was seeded from another country list");
     }
-    Lease db(*this);
+    Lease db(pool_);
     db->Exec("BEGIN IMMEDIATE");
     try {
         {
@@ -274,7 +251,7 @@ bool SqliteStorage::SeedSeason(const std::string& season, const SeasonLayout& la
 }
 
 std::optional<int> SqliteStorage::Reset(const std::string& season, const std::optional<std::string>& country) {
-    Lease db(*this);
+    Lease db(pool_);
     db->Exec("BEGIN IMMEDIATE");
     try {
         std::optional<int> changed;
@@ -304,7 +281,7 @@ std::optional<int> SqliteStorage::Reset(const std::string& season, const std::op
 }
 
 void SqliteStorage::ConfigSet(const std::string& key, const std::string& value) {
-    Lease db(*this);
+    Lease db(pool_);
     SqliteStatement& s = db->Prepare(
         "INSERT INTO config (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     Done d{s};
@@ -312,7 +289,7 @@ void SqliteStorage::ConfigSet(const std::string& key, const std::string& value) 
 }
 
 void SqliteStorage::ExportEvents(const std::function<void(const nlohmann::json&)>& line) {
-    Lease db(*this);
+    Lease db(pool_);
     SqliteStatement& s = db->Prepare("SELECT id, uid, name, received_at FROM events ORDER BY id");
     Done d{s};
     while (s.Step()) {
@@ -322,7 +299,7 @@ void SqliteStorage::ExportEvents(const std::function<void(const nlohmann::json&)
 
 nlohmann::json SqliteStorage::Stats() {
     nlohmann::json out = {{"backend", Kind()}};
-    Lease db(*this);
+    Lease db(pool_);
     auto count = [&](const char* sql) {
         SqliteStatement& s = db->Prepare(sql);
         Done d{s};

@@ -2,9 +2,7 @@
 // The arena in one SQLite file (WAL). Reads use a small pool of connections;
 // the write session has its own; other processes (the admin commands) may
 // write the same file, and WatchChanges notices them.
-#include <mutex>
-#include <vector>
-
+#include "arena/ConnectionPool.h"
 #include "arena/SqliteConnection.h"
 #include "arena/Storage.h"
 
@@ -32,13 +30,10 @@ public:
     nlohmann::json Stats() override;
 
 private:
-    class Lease;
-    std::unique_ptr<SqliteConnection> Acquire();
-    void Release(std::unique_ptr<SqliteConnection> c);
+    using Lease = ConnectionPool<SqliteConnection>::Lease;
 
     std::string path_;
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<SqliteConnection>> idle_;
+    ConnectionPool<SqliteConnection> pool_;
 };
 
 }  // namespace arena
