@@ -48,7 +48,11 @@ struct FaultCase {
     const char* logged;
 };
 
-class FaultyServer : public OnlineTest, public ::testing::WithParamInterface<FaultCase> {};
+class FaultyServer : public OnlineTest, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    // Short, so that a slow server is found out quickly.
+    FaultyServer() { timeouts_ = online_test::ShortTimeouts(); }
+};
 
 TEST_P(FaultyServer, TheLoadFailsOnceWithTheReasonLoggedAndFramesGoOn) {
     net_test::LoopbackServer server;

@@ -65,7 +65,7 @@ protected:
         Online::OnlineSetup setup;
         setup.baseUrl = url;
         setup.serverKey = "embedded";
-        setup.timeouts = ShortTimeouts();
+        setup.timeouts = timeouts_;
         setup.firstRetry = 50ms;
         Online::OnlineControl::Setup(run_->Engine(), setup);
         Online::OnlineHooks::Bind();
@@ -116,6 +116,8 @@ protected:
     std::unique_ptr<arena::EmbeddedArena> arena_;
     data_test::TempFolder arenaFolder_;
     std::chrono::milliseconds longestFrame_{0};
+    // The game's own: a real arena on a busy machine may take a while to hash a token.
+    engine::HttpTimeouts timeouts_;
 };
 
 }  // namespace online_test

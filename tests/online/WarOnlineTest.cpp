@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "OnlineTestSupport.h"
+#include "battle/PanelGameStart.h"
+#include "battle/PanelStatusBar.h"
 #include "battle/PanelVictory.h"
 #include "bot/BotSkill.h"
 #include "bot/WarRunner.h"
@@ -34,6 +36,10 @@ struct Victory {
     int time = 0;
     std::string text;
     std::string holderName;
+    // What the start screen and the status bar showed of the arena's holder.
+    bool startSaysUnheld = false;
+    std::string startHolder;
+    std::string statusOnlineTime;
 };
 
 class WarOnline : public OnlineTest {
@@ -60,6 +66,11 @@ protected:
         const Bot::WarResult war = Bot::PlayWar(e, options);
         Victory v;
         v.outcome = war.outcome;
+        if (auto* start = Game::PanelGameStart::Instance()) {
+            v.startSaysUnheld = start->notConquered->ActiveSelf();
+            v.startHolder = start->conqueredInfo->ActiveSelf() ? start->conquerorHeroName->text : "";
+        }
+        if (auto* bar = Game::PanelStatusBar::Instance()) v.statusOnlineTime = bar->onlineTimeText->text;
         Game::PanelVictory* panel = Game::PanelVictory::Instance();
         if (war.outcome != Bot::WarOutcome::VICTORY || panel == nullptr) return v;
         // The verdict arrives in real time; frames go on meanwhile.
@@ -88,16 +99,20 @@ protected:
 TEST_F(WarOnline, TwoGamesConquerTheSameCountryAndTheBetterTimeHolds) {
     const std::string url = StartArena();
     data_test::TempFolder second;
-    const Victory a = PlayCountry(url, {}, "Alpha", 3);
+    const Victory a = PlayCountry(url, {}, "Alpha", 4);
     ASSERT_EQ(a.outcome, Bot::WarOutcome::VICTORY);
     EXPECT_EQ(a.text, Messages::THIS_IS_YOUR_LAND_NOW);
     EXPECT_EQ(a.holderName, "Alpha");
+    EXPECT_TRUE(a.startSaysUnheld);
     const Victory b = PlayCountry(url, second.Path(), "Bravo", 2);
     ASSERT_EQ(b.outcome, Bot::WarOutcome::VICTORY);
     ASSERT_NE(a.time, b.time);
     const bool bravoBetter = b.time < a.time;
     EXPECT_EQ(b.text, bravoBetter ? Messages::THIS_IS_YOUR_LAND_NOW : Messages::YOU_ARE_NOT_GOOD_ENOUGH);
     EXPECT_EQ(b.holderName, bravoBetter ? "Bravo" : "Alpha");
+    // Bravo's start screen and status bar showed Alpha's hold, read when the battle was built.
+    EXPECT_EQ(b.startHolder, "Alpha");
+    EXPECT_EQ(b.statusOnlineTime, "(" + Game::PanelStatusBar::TimeText(a.time) + ")");
     const GameData::ConqueredData held = Holder(url);
     EXPECT_EQ(held.CONQUERED_TIME, std::min(a.time, b.time));
     EXPECT_EQ(held.HERO_NAME, bravoBetter ? "Bravo" : "Alpha");
