@@ -1,6 +1,6 @@
 // arena-bare-httplib PORT THREADS: cpp-httplib with the arena's connection
 // settings (pool, keep-alive, tcp_nodelay) answering GET / with a fixed small
-// JSON body and nothing else, to measure what the HTTP layer alone allows.
+// JSON body (/) or a body the size of a season read (/season) and nothing else, to measure what the HTTP layer alone allows.
 #include <signal.h>
 
 #include <cstdlib>
@@ -23,6 +23,11 @@ int main(int argc, char** argv) {
     s.set_keep_alive_timeout(3);
     s.Get("/", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"ok":true,"version":"bare"})", "application/json");
+    });
+    // As large as a season read (100 entries, about 11 KB).
+    const std::string season(11000, 'x');
+    s.Get("/season", [&season](const httplib::Request&, httplib::Response& res) {
+        res.set_content(season, "application/json");
     });
     if (!s.bind_to_port("127.0.0.1", port)) {
         std::cerr << "arena-bare-httplib: cannot listen on 127.0.0.1:" << port << "\n";

@@ -130,11 +130,15 @@ void ArenaServer::Route() {
     });
     if (options_.log) {
         s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                                   requestStart)
-                                .count();
-            char ms[32];
-            std::snprintf(ms, sizeof ms, "%.3f", static_cast<double>(us) / 1000.0);
+            // Requests refused before routing (too large, unparsable) have no start time.
+            char ms[32] = "-";
+            if (requestStart != std::chrono::steady_clock::time_point{}) {
+                const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now() - requestStart)
+                                    .count();
+                std::snprintf(ms, sizeof ms, "%.3f", static_cast<double>(us) / 1000.0);
+                requestStart = {};
+            }
             Log(req.remote_addr + " " + req.method + " " + Rules::Printable(req.path, 200) + " " +
                 std::to_string(res.status) + " " + ms + "ms");
         });

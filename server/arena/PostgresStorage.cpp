@@ -4,51 +4,22 @@
 
 #include <libpq-fe.h>
 
+#include "arena/Schema.h"
+
 namespace arena {
 namespace {
 
-constexpr const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS seasons (
-  name TEXT PRIMARY KEY,
-  flag_count INTEGER NOT NULL,
-  created_at BIGINT NOT NULL);
-CREATE TABLE IF NOT EXISTS entries (
-  season TEXT NOT NULL REFERENCES seasons(name),
-  country TEXT NOT NULL,
-  country_index INTEGER NOT NULL,
-  conquered_time INTEGER NOT NULL DEFAULT -1,
-  flag_index INTEGER NOT NULL DEFAULT -1,
-  hero_name TEXT NOT NULL DEFAULT '',
-  holder TEXT NOT NULL DEFAULT '',
-  updated_at BIGINT NOT NULL DEFAULT 0,
-  PRIMARY KEY (season, country),
-  UNIQUE (season, country_index));
-CREATE INDEX IF NOT EXISTS entries_holder ON entries(holder);
-CREATE TABLE IF NOT EXISTS players (
-  uid TEXT PRIMARY KEY,
-  secret_hash TEXT NOT NULL,
-  name TEXT NOT NULL DEFAULT '',
-  created_at BIGINT NOT NULL);
-CREATE TABLE IF NOT EXISTS config (
-  key TEXT PRIMARY KEY,
-  value TEXT NOT NULL);
-CREATE TABLE IF NOT EXISTS events (
-  id BIGSERIAL PRIMARY KEY,
-  uid TEXT NOT NULL,
-  name TEXT NOT NULL,
-  received_at BIGINT NOT NULL);
-)";
-
 constexpr const char* kEntryColumns = "country, country_index, conquered_time, flag_index, hero_name, holder";
 
-Entry ReadEntry(const PgResult& r, int row) {
+// The entry columns of a row, from column `first` on.
+Entry ReadEntry(const PgResult& r, int row, int first = 0) {
     Entry e;
-    e.country = r.Text(row, 0);
-    e.data.COUNTRY_INDEX = static_cast<int>(r.Int(row, 1));
-    e.data.CONQUERED_TIME = static_cast<int>(r.Int(row, 2));
-    e.data.HERO_FLAG_INDEX = static_cast<int>(r.Int(row, 3));
-    e.data.HERO_NAME = r.Text(row, 4);
-    e.data.DEVICE_ID = r.Text(row, 5);
+    e.country = r.Text(row, first);
+    e.data.COUNTRY_INDEX = static_cast<int>(r.Int(row, first + 1));
+    e.data.CONQUERED_TIME = static_cast<int>(r.Int(row, first + 2));
+    e.data.HERO_FLAG_INDEX = static_cast<int>(r.Int(row, first + 3));
+    e.data.HERO_NAME = r.Text(row, first + 4);
+    e.data.DEVICE_ID = r.Text(row, first + 5);
     return e;
 }
 
@@ -167,7 +138,7 @@ void PostgresStorage::Migrate() {
     // Several servers may start at once; one creates the tables.
     db->Exec("SELECT pg_advisory_lock(72417)");
     try {
-        db->ExecScript(kSchema);
+        db->ExecScript(SchemaSql("BIGINT", "BIGSERIAL"));
     } catch (...) {
         db->Exec("SELECT pg_advisory_unlock(72417)");
         throw;
@@ -201,15 +172,8 @@ std::optional<SeasonSnapshot> PostgresStorage::LoadSeason(const std::string& sea
     snap.layout.flagCount = static_cast<int>(r.Int(0, 0));
     for (int i = 0; i < r.Rows(); ++i) {
         if (r.IsNull(i, 1)) continue;
-        Entry e;
-        e.country = r.Text(i, 1);
-        e.data.COUNTRY_INDEX = static_cast<int>(r.Int(i, 2));
-        e.data.CONQUERED_TIME = static_cast<int>(r.Int(i, 3));
-        e.data.HERO_FLAG_INDEX = static_cast<int>(r.Int(i, 4));
-        e.data.HERO_NAME = r.Text(i, 5);
-        e.data.DEVICE_ID = r.Text(i, 6);
-        snap.layout.targets.push_back(e.country);
-        snap.entries.push_back(std::move(e));
+        snap.entries.push_back(ReadEntry(r, i, 1));
+        snap.layout.targets.push_back(snap.entries.back().country);
     }
     return snap;
 }

@@ -1,42 +1,12 @@
 #include "arena/SqliteStorage.h"
 
+#include "arena/Schema.h"
+
 #include <chrono>
 #include <thread>
 
 namespace arena {
 namespace {
-
-constexpr const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS seasons (
-  name TEXT PRIMARY KEY,
-  flag_count INTEGER NOT NULL,
-  created_at INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS entries (
-  season TEXT NOT NULL REFERENCES seasons(name),
-  country TEXT NOT NULL,
-  country_index INTEGER NOT NULL,
-  conquered_time INTEGER NOT NULL DEFAULT -1,
-  flag_index INTEGER NOT NULL DEFAULT -1,
-  hero_name TEXT NOT NULL DEFAULT '',
-  holder TEXT NOT NULL DEFAULT '',
-  updated_at INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (season, country),
-  UNIQUE (season, country_index));
-CREATE INDEX IF NOT EXISTS entries_holder ON entries(holder);
-CREATE TABLE IF NOT EXISTS players (
-  uid TEXT PRIMARY KEY,
-  secret_hash TEXT NOT NULL,
-  name TEXT NOT NULL DEFAULT '',
-  created_at INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS config (
-  key TEXT PRIMARY KEY,
-  value TEXT NOT NULL);
-CREATE TABLE IF NOT EXISTS events (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  uid TEXT NOT NULL,
-  name TEXT NOT NULL,
-  received_at INTEGER NOT NULL);
-)";
 
 constexpr const char* kSelectEntry =
     "SELECT country, country_index, conquered_time, flag_index, hero_name, holder FROM entries "
@@ -139,7 +109,7 @@ SqliteStorage::~SqliteStorage() = default;
 
 void SqliteStorage::Migrate() {
     Lease db(pool_);
-    db->Exec(kSchema);
+    db->Exec(SchemaSql("INTEGER", "INTEGER"));
 }
 
 std::unique_ptr<WriteSession> SqliteStorage::OpenWriteSession() {

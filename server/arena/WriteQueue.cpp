@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 
 namespace arena {
 namespace {
@@ -86,6 +87,15 @@ WriteResult WriteQueue::ApplyOne(WriteSession& session, const WriteOp& op, int64
 }
 
 void WriteQueue::Apply(std::vector<Pending>& batch) {
+    // Rows are locked in one order (conquests by season and country, then the
+    // rest) so that two servers' batches over one database never deadlock.
+    // The sort is stable: writes to one country keep their order.
+    std::stable_sort(batch.begin(), batch.end(), [](const Pending& a, const Pending& b) {
+        const bool ca = a.op.kind == WriteOp::Kind::Conquest;
+        const bool cb = b.op.kind == WriteOp::Kind::Conquest;
+        if (ca != cb) return ca;
+        return ca && std::tie(a.op.season, a.op.country) < std::tie(b.op.season, b.op.country);
+    });
     const int64_t now = UnixNow();
     std::vector<WriteResult> results(batch.size());
     std::vector<std::string> touched;

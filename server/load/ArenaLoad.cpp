@@ -28,20 +28,6 @@ HostPort Split(const std::string& url) {
     return {rest.substr(0, colon), std::stoi(rest.substr(colon + 1))};
 }
 
-std::string Encode(const std::string& text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c)) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
-
 struct Accepted {
     int country;
     int time;
@@ -62,6 +48,8 @@ std::unique_ptr<httplib::Client> Connect(const std::string& url) {
     const HostPort hp = Split(url);
     auto c = std::make_unique<httplib::Client>(hp.host, hp.port);
     c->set_keep_alive(true);
+    // Without it a PUT (headers, then body) waits for a delayed ACK: ~40 ms.
+    c->set_tcp_nodelay(true);
     c->set_connection_timeout(2);
     c->set_read_timeout(5);
     c->set_write_timeout(5);
@@ -72,7 +60,7 @@ std::unique_ptr<httplib::Client> Connect(const std::string& url) {
 std::vector<std::string> Countries(const std::string& url, const std::string& season, Clock::time_point until) {
     auto c = Connect(url);
     while (Clock::now() < until) {
-        if (auto r = c->Get(("/v1/seasons/" + Encode(season) + "/countries").c_str()); r && r->status == 200) {
+        if (auto r = c->Get(("/v1/seasons/" + UrlEncode(season) + "/countries").c_str()); r && r->status == 200) {
             std::vector<std::string> names;
             const json season = json::parse(r->body);
             for (const auto& e : season["entries"]) names.push_back(e["country"]);
@@ -102,7 +90,7 @@ void RunClient(const LoadOptions& o, int id, const std::vector<std::string>& cou
         }
     }
     const httplib::Headers headers = {{"Authorization", "Bearer " + token}};
-    const std::string prefix = "/v1/seasons/" + Encode(o.season) + "/countries/";
+    const std::string prefix = "/v1/seasons/" + UrlEncode(o.season) + "/countries/";
     while (!token.empty() && Clock::now() < end) {
         const int c = country(rng);
         const int t = time(rng);
@@ -110,7 +98,7 @@ void RunClient(const LoadOptions& o, int id, const std::vector<std::string>& cou
                            {"HERO_NAME", "Load" + std::to_string(id)}, {"DEVICE_ID", uid}};
         const auto start = Clock::now();
         ++out.sent;
-        auto r = http->Put((prefix + Encode(countries[static_cast<size_t>(c)])).c_str(), headers, body.dump(),
+        auto r = http->Put((prefix + UrlEncode(countries[static_cast<size_t>(c)])).c_str(), headers, body.dump(),
                            "application/json");
         if (!r) {
             // Refused connection or cut answer: the write may or may not have landed.
@@ -138,6 +126,20 @@ void RunClient(const LoadOptions& o, int id, const std::vector<std::string>& cou
 }
 
 }  // namespace
+
+std::string UrlEncode(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c)) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
 
 json LoadReport::Json() const {
     return {{"sent", sent},           {"accepted", accepted}, {"refused", refused},
@@ -195,7 +197,7 @@ LoadReport RunLoad(const LoadOptions& o) {
         auto http = Connect(url);
         json season;
         for (int attempt = 0; attempt < 200; ++attempt) {
-            if (auto r = http->Get(("/v1/seasons/" + Encode(o.season) + "/countries").c_str()); r && r->status == 200) {
+            if (auto r = http->Get(("/v1/seasons/" + UrlEncode(o.season) + "/countries").c_str()); r && r->status == 200) {
                 season = json::parse(r->body);
                 bool settled = true;
                 for (const auto& [c, a] : best) {
@@ -253,9 +255,9 @@ bool WriteWrkScript(const LoadOptions& o, const std::string& path, std::string& 
     const json player = json::parse(r->body);
     std::ofstream out(path);
     out << "-- Conquests with falling times to random countries (written by karvelon-arena-load).\n";
-    out << "local prefix = \"/v1/seasons/" << Encode(o.season) << "/countries/\"\n";
+    out << "local prefix = \"/v1/seasons/" << UrlEncode(o.season) << "/countries/\"\n";
     out << "local countries = {";
-    for (const std::string& c : countries) out << "\"" << Encode(c) << "\",";
+    for (const std::string& c : countries) out << "\"" << UrlEncode(c) << "\",";
     out << "}\n";
     out << "local uid = \"" << player["uid"].get<std::string>() << "\"\n";
     out << "local headers = {[\"Authorization\"] = \"Bearer " << player["token"].get<std::string>()
@@ -269,21 +271,19 @@ function setup(thread)
 end
 -- Globals, so that done() can read them from every thread.
 accepted, refused, other = 0, 0, 0
-local t = 86400
--- Up to 16 load threads interleave.
-local step = 16
+-- Per country, thread k sends 86400 - k, 86400 - k - 16, ...: the threads'
+-- times fall together, so most conquests beat the holder (up to 16 threads).
+local next_time = {}
 function init(args)
   math.randomseed(os.time() * 100 + id)
-  -- Thread k takes times 86400 - k, 86400 - k - 16, ...: together they fall
-  -- about evenly, so most conquests are accepted.
-  t = 86400 - id
+  for i = 1, #countries do next_time[i] = 86400 - id end
 end
 function request()
-  t = t - step
-  if t < 1 then t = 86400 - id end
-  local i = math.random(0, #countries - 1)
-  local body = string.format('{"COUNTRY_INDEX":%d,"CONQUERED_TIME":%d,"HERO_FLAG_INDEX":1,"HERO_NAME":"Bench","DEVICE_ID":"%s"}', i, t, uid)
-  return wrk.format("PUT", prefix .. countries[i + 1], headers, body)
+  local i = math.random(1, #countries)
+  local t = next_time[i]
+  next_time[i] = t > 16 and t - 16 or 86400 - id
+  local body = string.format('{"COUNTRY_INDEX":%d,"CONQUERED_TIME":%d,"HERO_FLAG_INDEX":1,"HERO_NAME":"Bench","DEVICE_ID":"%s"}', i - 1, t, uid)
+  return wrk.format("PUT", prefix .. countries[i], headers, body)
 end
 function response(status, hdrs, body)
   if status == 200 then accepted = accepted + 1 elseif status == 409 then refused = refused + 1 else other = other + 1 end
@@ -293,8 +293,7 @@ function done(summary, latency, requests)
   for _, th in ipairs(threads) do
     a = a + th:get("accepted"); r = r + th:get("refused"); o = o + th:get("other")
   end
-  io.write(string.format("conquests: %d accepted (200), %d refused (409), %d other
-", a, r, o))
+  io.write(string.format("conquests: %d accepted (200), %d refused (409), %d other\n", a, r, o))
 end
 )";
     if (!out) {

@@ -45,6 +45,9 @@ struct LoadReport {
 
 LoadReport RunLoad(const LoadOptions& options);
 
+// Percent-encodes everything but letters and digits (country names in paths).
+std::string UrlEncode(const std::string& text);
+
 // Signs in on the first server and writes a wrk script that sends conquests
 // to random countries with falling times under that player. False with the
 // reason when the server cannot be reached.

@@ -12,6 +12,7 @@
 #include "PgCluster.h"
 #include "arena/ArenaServer.h"
 #include "arena/SeasonLayout.h"
+#include "load/ArenaLoad.h"
 #include "engine_storage/StorageTestSupport.h"
 
 namespace server_test {
@@ -36,19 +37,7 @@ inline std::string DatabaseFor(const std::string& backend, const storage_test::T
 #endif
 }
 
-inline std::string Encode(const std::string& text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
+using arena::UrlEncode;
 
 struct Answer {
     int status = 0;
@@ -66,6 +55,7 @@ class ArenaClient {
 public:
     explicit ArenaClient(int port) : http_("127.0.0.1", port) {
         http_.set_connection_timeout(3);
+        http_.set_tcp_nodelay(true);
         http_.set_read_timeout(5);
     }
 
@@ -92,10 +82,10 @@ public:
     }
 
     static std::string SeasonPath(const std::string& season = kSeason) {
-        return "/v1/seasons/" + Encode(season) + "/countries";
+        return "/v1/seasons/" + UrlEncode(season) + "/countries";
     }
     static std::string CountryPath(const std::string& country, const std::string& season = kSeason) {
-        return SeasonPath(season) + "/" + Encode(country);
+        return SeasonPath(season) + "/" + UrlEncode(country);
     }
 
     Answer Season(const std::string& season = kSeason) { return Call("GET", SeasonPath(season)); }

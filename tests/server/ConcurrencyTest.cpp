@@ -14,15 +14,19 @@ namespace {
 
 class ConcurrencyTest : public ArenaFixture {};
 
-TEST_P(ConcurrencyTest, ConcurrentConquestsKeepTheBestAcknowledgedTime) {
+// Narrow times so that many conquests collide on equal and close times.
+arena::LoadOptions ShortLoad(std::vector<std::string> urls) {
     arena::LoadOptions o;
-    o.urls = {server->Url()};
+    o.urls = std::move(urls);
     o.season = kSeason;
     o.clients = 24;
     o.seconds = 2.0;
-    // Narrow times so that many conquests collide on equal and close times.
     o.maxTime = 500;
-    const arena::LoadReport report = arena::RunLoad(o);
+    return o;
+}
+
+TEST_P(ConcurrencyTest, ConcurrentConquestsKeepTheBestAcknowledgedTime) {
+    const arena::LoadReport report = arena::RunLoad(ShortLoad({server->Url()}));
     EXPECT_TRUE(report.Ok()) << report.Json().dump(2);
     EXPECT_EQ(report.unanswered, 0);
     EXPECT_EQ(report.failed, 0);
@@ -41,18 +45,14 @@ TEST(MultiProcessTest, ThreeServersOverOnePostgresqlAgree) {
     arena::OpenStorage(url)->Migrate();
     arena::OpenStorage(url)->SeedSeason(kSeason, *layout, 0);
     std::vector<std::unique_ptr<ArenaProcess>> servers;
-    arena::LoadOptions o;
+    std::vector<std::string> urls;
     for (int i = 0; i < 3; ++i) {
         servers.push_back(std::make_unique<ArenaProcess>(url, ArenaProcess::FreePort()));
         ASSERT_TRUE(servers.back()->Start()) << "server " << i << " did not start";
-        o.urls.push_back(servers.back()->Url());
+        urls.push_back(servers.back()->Url());
     }
-    o.season = kSeason;
-    o.clients = 24;
-    o.seconds = 2.0;
-    o.maxTime = 500;
     // The final read goes to every server: each cache must have heard the others.
-    const arena::LoadReport report = arena::RunLoad(o);
+    const arena::LoadReport report = arena::RunLoad(ShortLoad(urls));
     EXPECT_TRUE(report.Ok()) << report.Json().dump(2);
     EXPECT_EQ(report.unanswered, 0);
 }

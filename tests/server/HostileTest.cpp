@@ -159,10 +159,10 @@ TEST_P(HostileTest, UnknownSeasonsCountriesAndPathsAreNotFound) {
              {"GET", "/v1/seasons/..%2F..%2F..%2Fetc%2Fpasswd/countries"},
              {"GET", "/v1/seasons/../../../etc/passwd"},
              {"GET", "/../../etc/passwd"},
-             {"PUT", "/v1/seasons/" + Encode(kSeason) + "/countries/..%2F..%2Fconfig"},
+             {"PUT", "/v1/seasons/" + UrlEncode(kSeason) + "/countries/..%2F..%2Fconfig"},
              {"GET", "/v1/admin"},
              {"POST", "/v1/config"},
-             {"PUT", "/v1/seasons/" + Encode(kSeason) + "/countries"},
+             {"PUT", "/v1/seasons/" + UrlEncode(kSeason) + "/countries"},
          }) {
         const Answer a = client->Call(c.method, c.path, body, attacker.token);
         EXPECT_TRUE(a.status == 404 || a.status == 400 || a.status == 405) << c.method << " " << c.path << ": " << a.status;

@@ -80,14 +80,16 @@ bool PgCluster::Start(std::string& whyNot) {
         return false;
     }
     const std::string data = folder_ + "/data";
-    if (Run(As(bin_ + "/initdb -D '" + data + "' -A trust -U arena >'" + folder_ + "/initdb.log' 2>&1")) != 0) {
+    // A throw-away cluster: no fsync at creation or while it runs (the arena's
+    // own durability is shown over SQLite with kill -9, and by the scripts).
+    if (Run(As(bin_ + "/initdb -N -D '" + data + "' -A trust -U arena >'" + folder_ + "/initdb.log' 2>&1")) != 0) {
         whyNot = "initdb failed (see " + folder_ + "/initdb.log)";
         return false;
     }
     for (int attempt = 0; attempt < 5 && !running_; ++attempt) {
         port_ = FreePort();
         const std::string options = "-p " + std::to_string(port_) + " -k " + folder_ +
-                                    " -c listen_addresses=127.0.0.1 -c max_connections=300 -c fsync=on";
+                                    " -c listen_addresses=127.0.0.1 -c max_connections=300 -c fsync=off -c shared_buffers=16MB";
         running_ = Run(As(bin_ + "/pg_ctl -D '" + data + "' -w -l '" + folder_ + "/log' -o '" + options +
                           "' start >/dev/null 2>&1")) == 0;
     }
