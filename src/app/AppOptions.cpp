@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "bot/BotSkill.h"
+#include "engine/net/HttpClient.h"
 #include "foundation/GameConstants.h"
 
 namespace karvelon {
@@ -110,6 +111,15 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
                 return false;
             }
             options.ads = v;
+        } else if (arg == "--arena") {
+            if (!value(v)) return false;
+            if (std::string why = engine::HttpClient::CheckBaseUrl(v); !why.empty()) {
+                error = "--arena: " + why;
+                return false;
+            }
+            options.arenaUrl = v;
+        } else if (arg == "--offline") {
+            options.offline = true;
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -121,6 +131,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
     }
     if (!options.bot.empty() && (!options.battle || !options.frameTimes.empty())) {
         error = "--bot plays a battle: it needs --battle N and no --frame-times";
+        return false;
+    }
+    if (options.offline && !options.arenaUrl.empty()) {
+        error = "--offline and --arena contradict each other";
         return false;
     }
     if (options.passTimes && options.frameTimes.empty()) {
@@ -157,6 +171,10 @@ std::string AppUsage() {
            "                     window), instant (watched at once, nothing drawn; the default\n"
            "                     with --headless), fail (every load fails); off turns them off for\n"
            "                     this and later runs, on back on\n"
+           "  --arena URL        play in the world arena of the server at URL (also\n"
+           "                     $KARVELON_ARENA_URL); without one the game runs its own arena on\n"
+           "                     this machine, over a database in the data folder\n"
+           "  --offline          no online features at all\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "\n"

@@ -26,6 +26,9 @@ struct AppOptions {
     // Empty: advertisements as the settings say (none drawn with --headless). Else
     // "screen", "instant" or "fail" for this run, or "off" / "on" for the player's switch.
     std::string ads;
+    // The shared arena server; empty: KARVELON_ARENA_URL, the stored setting, else the embedded one.
+    std::string arenaUrl;
+    bool offline = false;
     bool help = false;
     bool version = false;
 };

@@ -100,9 +100,11 @@ bool RunFrameTimes(engine::SdlBackend& backend, const LargestWaveStart& stage, c
                    FrameTimeReport& report, std::string& error) {
     report = {};
     backend.SetDrawing(false);
+    // The battle may wait for the online load a moment of real time; those frames do not count.
+    const auto buildLimit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!stage.Ready() && report.skippedFrames < setup.longestSkip) {
         if (!backend.RunFrame()) break;
-        ++report.skippedFrames;
+        if (stage.Started() || std::chrono::steady_clock::now() >= buildLimit) ++report.skippedFrames;
     }
     backend.SetDrawing(true);
     if (!stage.Ready()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/AttackControl.h"
+#include "battle/BattleHooks.h"
 #include "battle/GameControl.h"
 #include "battle/PanelGameStart.h"
 #include "battle/PanelHelp.h"
@@ -15,7 +16,16 @@
 namespace karvelon {
 
 void LargestWaveStart::Update() {
-    if (started_) return;
+    if (started_) {
+        const auto& load = Game::BattleHooks::Get().loadOnlineData;
+        if (!isReading_ && load) {
+            isReading_ = true;
+            load([ref = engine::Ref<LargestWaveStart>(this)](bool) {
+                if (LargestWaveStart* self = ref.Get()) self->isReading_ = false;
+            });
+        }
+        return;
+    }
     Game::GameControl* control = Game::GameControl::Find();
     if (control == nullptr || !control->isGameCreated) return;
     if (auto* help = Game::PanelHelp::Instance(); help != nullptr && help->background->ActiveSelf()) {

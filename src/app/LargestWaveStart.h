@@ -8,7 +8,9 @@ namespace karvelon {
 // past the soldiers of the attacks before it, so the kinds are the planned ones),
 // presses start and gives the hero lives no attack can shoot away, so the soldiers
 // fight on while frames are timed. Lives in the persistent scene; Ready() once
-// every soldier of that attack stands inside the area.
+// every soldier of that attack stands inside the area. While the war runs it keeps
+// a season read of the online arena in flight, so the timed frames show what the
+// network costs the main thread (nothing, when the arena is slow or absent).
 class LargestWaveStart : public engine::Component {
 public:
     static constexpr int UNLOSABLE_LIVES = 1000000;
@@ -16,6 +18,8 @@ public:
     void Update() override;
 
     bool Ready() const;
+    // The war was started (the battle may wait a moment for the online load first).
+    bool Started() const { return started_; }
     // Soldiers of the largest attack; 0 until the war has started.
     int Wave() const { return wave_; }
     // Living soldiers inside the area now.
@@ -23,6 +27,7 @@ public:
 
 private:
     bool started_ = false;
+    bool isReading_ = false;
     int wave_ = 0;
 };
 

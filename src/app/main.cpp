@@ -13,6 +13,7 @@
 #include "app/FrameTimeRun.h"
 #include "app/LargestWaveStart.h"
 #include "app/SaveFailureNotice.h"
+#include "app/OnlineStart.h"
 #include "app/TitleScene.h"
 #include "app/WarAutoStart.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
 
     // Advertisements live for the whole run, from before the first scene.
     karvelon::LaunchAds(engine, options.ads, options.headless);
+    // Online after the data: the arena's doors bind to owners that are ready.
+    karvelon::OnlineStart online;
+    if (!online.Start(engine, options, error)) return Fail(error, EXIT_BAD_USE);
 
     karvelon::RegisterGameScenes(engine);
     karvelon::LargestWaveStart* wave = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "data/PlayerRecords.h"
 #include "foundation/OtherEnums.h"
 
 namespace engine {
@@ -8,6 +9,14 @@ class Object;
 }
 
 namespace Game {
+
+// What the online arena decided about a conquest sent to it.
+struct ConquestVerdict {
+    enum class Outcome { ACCEPTED, REFUSED, FAILED };
+    Outcome outcome = Outcome::FAILED;
+    // The country's holder now (ACCEPTED: the hero; REFUSED: the better one).
+    GameData::ConqueredData holder;
+};
 
 // Doors to the services the battle talks to but does not own (advertising,
 // analytics, music, the online arena, the hero's own components). Each is
@@ -26,6 +35,8 @@ struct BattleHooks {
     std::function<bool()> isOnlineDataLoaded;
     // Loads the online arena's data and calls back with the outcome, on the main thread.
     std::function<void(std::function<void(bool isLoaded)>)> loadOnlineData;
+    // Sends the hero's conquest (country, whole seconds); the verdict comes back on the main thread.
+    std::function<void(int countryIndex, int conqueredTime, std::function<void(const ConquestVerdict&)>)> uploadConquest;
     // The hero was created (enemy AI, weapon selector) and the war was won (hero stops).
     std::function<void(engine::Object& hero)> heroCreated;
     std::function<void(engine::Object& hero)> heroWarOver;

@@ -47,7 +47,14 @@ void PanelVictory::CreateWidgets(engine::Widget& parent) {
     conqueredInfo = &background->AddChild<engine::Widget>("Conquered Info");
     conqueredInfo->Stretch();
     conquerorMessage = &Label(*conqueredInfo, "Message", Vec2(0.0f, -90.0f), 36.0f);
+    conquerorFlag = &Picture(*conqueredInfo, "Conqueror Flag", Vec2(-300.0f, -175.0f), Vec2(90.0f, 60.0f));
+    conquerorCountryName = &Label(*conqueredInfo, "Conqueror Country", Vec2(-300.0f, -225.0f), 24.0f);
+    conquerorHeroName = &Label(*conqueredInfo, "Conqueror Hero", Vec2(80.0f, -160.0f), 30.0f);
+    conquerorTime = &Label(*conqueredInfo, "Conqueror Time", Vec2(80.0f, -205.0f), 28.0f);
     conqueredInfo->SetActive(false);
+    onlineConqueredEffect = &background->AddChild<engine::Widget>("Online Conquered Effect");
+    onlineConqueredEffect->Stretch();
+    onlineConqueredEffect->SetActive(false);
     homeButton = &PushButton(*background, "Home", Vec2(-200.0f, -300.0f), "HOME");
     homeButton->onClick.AddListener([this] {
         BattleHooks::PlayMusic(Constants::MusicIndex::MENU);
@@ -96,13 +103,12 @@ void PanelVictory::RefreshDoubleGoldButton() {
 
 void PanelVictory::SetOnlineInfo() {
     // Offline (or online use switched off): the local result is saved all the same.
-    const bool online =
-        !Vossil::SaveLoad::DeveloperSettingsOrDefault().IsDisableOnline && BattleHooks::IsOnlineDataLoaded();
-    if (!online) {
-        if (conqueredInfo != nullptr) conqueredInfo->SetActive(false);
-        if (onlineLoad != nullptr) onlineLoad->SetActive(true);
-        if (onlineLoadText != nullptr)
-            onlineLoadText->text = std::string(Constants::Messages::ONLINE_LOAD_FAILED);
+    const bool disabled = Vossil::SaveLoad::DeveloperSettingsOrDefault().IsDisableOnline;
+    const auto& upload = BattleHooks::Get().uploadConquest;
+    if (disabled || !BattleHooks::IsOnlineDataLoaded()) {
+        ShowLoadLine(Constants::Messages::ONLINE_LOAD_FAILED);
+        // The arena has not heard of this time: it waits for the next load, and the arena decides then.
+        if (!disabled && upload) upload(selectedCountryIndex, heroConqueredTime, nullptr);
         return;
     }
     const auto* record =
@@ -110,21 +116,92 @@ void PanelVictory::SetOnlineInfo() {
     conqueredData = record != nullptr ? *record : GameData::ConqueredData{};
     const bool beaten =
         conqueredData.CONQUERED_TIME == -1 || heroConqueredTime < conqueredData.CONQUERED_TIME;
-    if (beaten) {
-        // The upload needs the online client; without it the panel says the load failed.
-        if (onlineLoad != nullptr) onlineLoad->SetActive(true);
-        if (onlineLoadText != nullptr)
-            onlineLoadText->text = std::string(Constants::Messages::ONLINE_LOAD_FAILED);
+    if (!beaten) {
+        ShowConqueror(HolderMessage());
         return;
     }
+    if (!upload) {
+        ShowLoadLine(Constants::Messages::ONLINE_LOAD_FAILED);
+        return;
+    }
+    UploadConquest();
+}
+
+void PanelVictory::UploadConquest() {
+    isUploading = true;
+    if (homeButton != nullptr) homeButton->interactable = false;
+    ShowLoadLine(Constants::Messages::PLEASE_WAIT);
+    BattleHooks::Get().uploadConquest(selectedCountryIndex, heroConqueredTime,
+                                      [ref = engine::Ref<PanelVictory>(this)](const ConquestVerdict& verdict) {
+                                          if (PanelVictory* panel = ref.Get()) panel->UploadFinished(verdict);
+                                      });
+}
+
+void PanelVictory::UploadFinished(const ConquestVerdict& verdict) {
+    using Outcome = ConquestVerdict::Outcome;
+    if (verdict.outcome == Outcome::ACCEPTED) {
+        conqueredData = verdict.holder;
+        if (onlineConqueredEffect != nullptr) onlineConqueredEffect->SetActive(true);
+        Invoke("ShowConquered", 0.5f, [this] {
+            ShowConqueror(Constants::Messages::THIS_IS_YOUR_LAND_NOW);
+            isUploading = false;
+            if (homeButton != nullptr) homeButton->interactable = true;
+        });
+        return;
+    }
+    isUploading = false;
+    if (homeButton != nullptr) homeButton->interactable = true;
+    if (verdict.outcome == Outcome::REFUSED) {
+        // Someone holds it with a better or equal time, perhaps since this war began.
+        conqueredData = verdict.holder;
+        ShowConqueror(HolderMessage());
+        return;
+    }
+    // No verdict: read the season again and show whoever holds the country.
+    if (!BattleHooks::Get().loadOnlineData) {
+        ShowLoadLine(Constants::Messages::ONLINE_LOAD_FAILED);
+        return;
+    }
+    BattleHooks::Get().loadOnlineData([ref = engine::Ref<PanelVictory>(this)](bool isLoaded) {
+        PanelVictory* panel = ref.Get();
+        if (panel == nullptr) return;
+        const auto* record = isLoaded ? GameData::CountriesDataControl::Instance().GetConqueredDataOnline(
+                                            panel->selectedCountryIndex)
+                                      : nullptr;
+        // Still nobody's: there is no holder to show.
+        if (record == nullptr || record->CONQUERED_TIME == -1) {
+            panel->ShowLoadLine(Constants::Messages::ONLINE_LOAD_FAILED);
+            return;
+        }
+        panel->conqueredData = *record;
+        panel->ShowConqueror(panel->HolderMessage());
+    });
+}
+
+std::string_view PanelVictory::HolderMessage() const {
     const Vossil::SaveLoad* saveLoad = Vossil::SaveLoad::Instance();
-    const bool mine = saveLoad != nullptr && conqueredData.DEVICE_ID == saveLoad->DeviceUniqueIdentifier();
+    const bool mine = saveLoad != nullptr && !conqueredData.DEVICE_ID.empty() &&
+                      conqueredData.DEVICE_ID == saveLoad->DeviceUniqueIdentifier();
+    return mine ? Constants::Messages::THIS_IS_YOUR_LAND : Constants::Messages::YOU_ARE_NOT_GOOD_ENOUGH;
+}
+
+void PanelVictory::ShowLoadLine(std::string_view text) {
+    if (conqueredInfo != nullptr) conqueredInfo->SetActive(false);
+    if (onlineLoad != nullptr) onlineLoad->SetActive(true);
+    if (onlineLoadText != nullptr) onlineLoadText->text = std::string(text);
+}
+
+void PanelVictory::ShowConqueror(std::string_view message) {
+    const auto& countries = GameData::CountriesDataControl::Instance();
+    const std::string home = countries.GetCountryNameFromIndex(conqueredData.HERO_FLAG_INDEX, true);
     if (onlineLoad != nullptr) onlineLoad->SetActive(false);
     if (conqueredInfo != nullptr) conqueredInfo->SetActive(true);
-    if (conquerorMessage != nullptr) {
-        conquerorMessage->text = std::string(mine ? Constants::Messages::THIS_IS_YOUR_LAND
-                                                  : Constants::Messages::YOU_ARE_NOT_GOOD_ENOUGH);
-    }
+    if (conquerorFlag != nullptr) conquerorFlag->spriteId = home.empty() ? std::string() : "flag/" + home;
+    if (conquerorCountryName != nullptr) conquerorCountryName->text = home;
+    if (conquerorHeroName != nullptr) conquerorHeroName->text = conqueredData.HERO_NAME;
+    if (conquerorTime != nullptr)
+        conquerorTime->text = conqueredData.CONQUERED_TIME > 0 ? PanelStatusBar::TimeText(conqueredData.CONQUERED_TIME) : "";
+    if (conquerorMessage != nullptr) conquerorMessage->text = std::string(message);
 }
 
 void PanelVictory::SetHeroInfo() {

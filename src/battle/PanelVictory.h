@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/BattleHooks.h"
 #include "data/PlayerRecords.h"
 #include "foundation/Singleton.h"
 
@@ -13,8 +14,8 @@ class Widget;
 
 namespace Game {
 
-// Closes a won war: time, gold, the double-gold offer and the online arena
-// (until the online client lands it always takes the offline path).
+// Closes a won war: time, gold, the double-gold offer and the online arena,
+// where the arena's verdict on the uploaded time decides what is shown.
 class PanelVictory : public SceneSingleton<PanelVictory> {
 public:
     void CreateWidgets(engine::Widget& parent);
@@ -49,12 +50,24 @@ public:
     engine::Text* onlineLoadText = nullptr;
     engine::Widget* conqueredInfo = nullptr;
     engine::Text* conquerorMessage = nullptr;
+    engine::Image* conquerorFlag = nullptr;
+    engine::Text* conquerorCountryName = nullptr;
+    engine::Text* conquerorHeroName = nullptr;
+    engine::Text* conquerorTime = nullptr;
+    engine::Widget* onlineConqueredEffect = nullptr;
+    // Sending the conquest, home button disabled.
+    bool isUploading = false;
     engine::Button* homeButton = nullptr;
     engine::Button* doubleGoldButton = nullptr;
     engine::Widget* victoryEffect = nullptr;
 
 private:
     void SetOnlineInfo();
+    void UploadConquest();
+    void UploadFinished(const ConquestVerdict& verdict);
+    void ShowLoadLine(std::string_view text);
+    void ShowConqueror(std::string_view message);
+    std::string_view HolderMessage() const;
     void SetHeroInfo();
     void SetGolds();
     // x2 GOLD shows only while an advertisement can be had for it.

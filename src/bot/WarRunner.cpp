@@ -116,6 +116,13 @@ WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
     }
     e.LoadScene(Constants::SceneIndex::GAME);
     e.Tick(options.frameTime);
+    // An online load may hold the battle's building for a moment of real time.
+    const auto buildLimit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (auto* game = Game::GameControl::Find(); game != nullptr && !game->isGameCreated &&
+                                                 std::chrono::steady_clock::now() < buildLimit;) {
+        usleep(1000);
+        e.Tick(options.frameTime);
+    }
     if (auto* help = Game::PanelHelp::Instance(); help != nullptr && help->background->ActiveSelf())
         help->CloseHelpScreen();
     if (auto* start = Game::PanelGameStart::Instance()) start->ButtonStart();

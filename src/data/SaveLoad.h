@@ -149,6 +149,8 @@ public:
 
     // This device's unique identifier (kept in the data folder).
     const std::string& DeviceUniqueIdentifier() const { return deviceId_; }
+    // The online arena names its holders by the public id it gave this player; own entries carry it.
+    void SetDeviceUniqueIdentifier(std::string id) { deviceId_ = std::move(id); }
     const engine::DataFolder& Folder() const { return folder_; }
     GameData::RecordStore* Store() { return store_.get(); }
     const PreparedRecords& Prepared() const { return prepared_; }

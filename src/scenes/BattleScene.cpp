@@ -221,6 +221,8 @@ void BuildBattleScene(engine::Scene& scene) {
     auto& game = e.CreateObject("Game Control").AddComponent<Game::GameControl>();
     game.heroTemplate = HeroTemplates::Hero();
     game.skinMaterials = BattleTemplates::SkinMaterials();
+    // The start screen and status bar show the arena's holder; offline the load fails fast.
+    game.isLoadOnline = true;
 }
 
 void RegisterBattleScene(engine::Engine& engine) {
