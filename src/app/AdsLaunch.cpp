@@ -3,8 +3,8 @@
 #include "ads/AdsControl.h"
 #include "ads/AdsSettings.h"
 #include "data/SaveLoad.h"
-#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "online/OnlineEvents.h"
 #include "scenes/AdsObject.h"
 
 namespace karvelon {
@@ -23,8 +23,7 @@ ADS::AdsControl& LaunchAds(engine::Engine& engine, const std::string& mode, bool
     if ((mode == "off" || mode == "on") && saveLoad != nullptr)
         saveLoad->SetBool(ADS::AdsControl::ADS_OFF_KEY, mode == "off");
     ADS::AdsControl& ads = Scenes::CreateAdsObject(engine, settings);
-    // Until the online layer takes them, the events go to the log.
-    ads.reportEvent = [](const std::string& name) { engine::Log::Info("Analytics event: " + name); };
+    ads.reportEvent = [](const std::string& name) { Online::OnlineEvents::Instance().LogEvent(name); };
     return ads;
 }
 

@@ -181,13 +181,6 @@ void OnlineEvents::SelectedPlayerFlagCountry(int countryIndex) {
 void OnlineEvents::Rate(bool isComplete) {
     LogEvent(isComplete ? "c_rate_us_complete" : "c_rate_close");
 }
-void OnlineEvents::InterstitialAdsShow() {
-    LogEvent("c_interstitial_show");
-}
-void OnlineEvents::RewardedAdsShow(Constants::RewardType type) {
-    LogEvent("c_rewarded_show");
-    LogEvent("c_rewarded_show_" + std::string(EnumName(type)));
-}
 void OnlineEvents::SetControlType() {
     LogEvent("c_controlType_" + std::string(EnumName(GameData::DefaultDataControl::Instance().ControlType)));
 }

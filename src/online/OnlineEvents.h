@@ -39,8 +39,6 @@ public:
     void HeroNameChanged();
     void SelectedPlayerFlagCountry(int countryIndex);
     void Rate(bool isComplete);
-    void InterstitialAdsShow();
-    void RewardedAdsShow(Constants::RewardType type);
     void SetControlType();
     void SetTutorialStart();
     void SetTutorialComplete(bool isComplete);
@@ -57,8 +55,10 @@ public:
 
     const std::deque<std::string>& Queued();
 
-private:
+    // Queues one event by its full name; the advertisements name their own.
     void LogEvent(const std::string& name);
+
+private:
     void Load();
     void Save();
 
