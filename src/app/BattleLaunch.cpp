@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/GameConstants.h"
 #include "scenes/BattleScene.h"
+#include "scenes/MenuScene.h"
 
 namespace karvelon {
 
@@ -47,6 +48,7 @@ bool PrepareBattle(int country, std::string& error) {
 
 void RegisterGameScenes(engine::Engine& engine) {
     RegisterTitleScene(engine);
+    Scenes::RegisterMenuScene(engine);
     Scenes::RegisterBattleScene(engine);
 }
 

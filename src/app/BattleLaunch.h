@@ -16,7 +16,7 @@ namespace karvelon {
 // a one-line reason, when the battle cannot be had with this profile.
 bool PrepareBattle(int country, std::string& error);
 
-// The title scene, the stand-in for the menus battles go back to, and the battle.
+// The title scene, the menu battles go back to, and the battle.
 void RegisterGameScenes(engine::Engine& engine);
 
 }  // namespace karvelon
