@@ -72,6 +72,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
                 return false;
             }
             options.battle = n;
+        } else if (arg == "--menu") {
+            options.menu = true;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!ParseNumber(v, options.frames) || options.frames <= 0) {
@@ -108,6 +110,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             return false;
         }
     }
+    if (options.menu && options.battle) {
+        error = "--menu and --battle open different scenes: give one of them";
+        return false;
+    }
     if (!options.frameTimes.empty() && (!options.battle || options.headless)) {
         error = "--frame-times times a drawn battle: it needs --battle N and no --headless";
         return false;
@@ -132,6 +138,7 @@ std::string AppUsage() {
            "  --data-dir DIR     folder of the player's data (default: $KARVELON_DATA_DIR, else\n"
            "                     $XDG_DATA_HOME/karvelon, else ~/.local/share/karvelon)\n"
            "  --seed N           seed of the game's random numbers (default 1)\n"
+           "  --menu             straight into the menu and its globe (the first battle counts as won)\n"
            "  --battle N         straight into the battle for country N: 100 is the first battle,\n"
            "                     0 to 99 the countries (the first battle counts as won for them)\n"
            "  --headless         no window and no sound device: fixed 1/60 s frames\n"

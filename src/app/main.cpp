@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
             engine.DontDestroyOnLoad(starter);
         }
         engine.LoadScene(Constants::SceneIndex::GAME);
+    } else if (options.menu) {
+        if (!karvelon::PrepareMenu(error)) return Fail(error, EXIT_BAD_USE);
+        engine.LoadScene(Constants::SceneIndex::MENU);
     } else {
         engine.LoadScene(karvelon::TITLE_SCENE_INDEX);
     }

@@ -20,7 +20,7 @@ class GlobeAtlas;
 class GlobeFlags : public SceneSingleton<GlobeFlags> {
 public:
     // Marker size on the globe, in world units.
-    float flagWidth = 0.15f;
+    float flagWidth = 0.12f;
     engine::GlobeSurface* globe = nullptr;
     const GlobeAtlas* atlas = nullptr;
 

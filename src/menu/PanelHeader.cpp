@@ -21,11 +21,13 @@ void PanelHeader::CreateWidgets(engine::Widget& parent) {
     band.Place(Vec2(0.5f, 1.0f), Vec2(0.0f, -70.0f), Vec2(1000.0f, 140.0f));
     // Two copies of the title: the lower colour whole, the upper colour over its top
     // half, for the two-tone look of the header.
-    headerShade_ = &W::Label(band, "TMP Game Header Shade", Vec2(0.0f, 28.0f), 64.0f, "KARVELON");
+    headerShade_ = &W::Label(band, "TMP Game Header Shade", Vec2(0.0f, 28.0f), 50.0f, "KARVELON");
+    headerShade_->Place(Vec2(0.5f), Vec2(0.0f, 28.0f), Vec2(1000.0f, 80.0f));
     auto& clip = band.AddChild<engine::Widget>("Header Top Half");
-    clip.Place(Vec2(0.5f), Vec2(0.0f, 50.0f), Vec2(1000.0f, 46.0f));
+    clip.Place(Vec2(0.5f), Vec2(0.0f, 49.0f), Vec2(1000.0f, 40.0f));
     clip.clipChildren = true;
-    TMPGameHeader = &W::Label(clip, "TMP Game Header", Vec2(0.0f, -22.0f), 64.0f, "KARVELON");
+    TMPGameHeader = &W::Label(clip, "TMP Game Header", Vec2(0.0f, -21.0f), 50.0f, "KARVELON");
+    TMPGameHeader->Place(Vec2(0.5f), Vec2(0.0f, -21.0f), Vec2(1000.0f, 80.0f));
     leaderCountry = &band.AddChild<engine::Widget>("Leader Country");
     leaderCountry->Place(Vec2(0.5f), Vec2(-230.0f, -32.0f), Vec2(440.0f, 44.0f));
     TMPLeaderCountry = &W::Label(*leaderCountry, "TMP Leader Country", Vec2(0.0f), 30.0f);

@@ -16,10 +16,12 @@
 #include "menu/GlobeControl.h"
 #include "menu/PanelBackground.h"
 #include "menu/PanelCountriesList.h"
+#include "menu/PanelCountryInfo.h"
 #include "menu/PanelHeader.h"
 #include "menu/PanelMenuHomeHelp.h"
 #include "menu/PanelOnline.h"
 #include "menu/PanelOnlineList.h"
+#include "menu/PanelSelectTarget.h"
 #include "menu/StartScreenChooser.h"
 
 namespace Menu {
@@ -60,6 +62,7 @@ void PanelMenuHome::CreateWidgets(engine::Widget& parent) {
     panel = &parent.AddChild<engine::Widget>("Panel Menu Home");
     panel->Stretch();
     auto& badge = W::Sheet(*panel, "Hero Badge", Vec2(0.0f), Vec2(420.0f, 150.0f));
+    badge_ = &badge;
     badge.Place(Vec2(0.0f, 1.0f), Vec2(225.0f, -95.0f), Vec2(420.0f, 150.0f));
     imageHeroFlag = &W::Picture(badge, "Image Hero Flag", Vec2(-140.0f, 20.0f), Vec2(96.0f, 72.0f));
     TMPHeroName = &W::Label(badge, "TMP Hero Name", Vec2(60.0f, 30.0f), 32.0f);
@@ -106,8 +109,25 @@ void PanelMenuHome::CreateWidgets(engine::Widget& parent) {
     buttonResetGlobeCamera->SetActive(false);
 }
 
+void PanelMenuHome::LateUpdate() {
+    const bool portrait = GetEngine().ScreenHeight() > GetEngine().ScreenWidth();
+    if (layoutDone_ && portrait == portrait_) return;
+    layoutDone_ = true;
+    portrait_ = portrait;
+    // A tall screen has no room beside the title: the badge goes under it and the
+    // country's info under the badge.
+    if (badge_ != nullptr)
+        badge_->Place(Vec2(0.0f, 1.0f), portrait ? Vec2(225.0f, -235.0f) : Vec2(225.0f, -95.0f), Vec2(420.0f, 150.0f));
+    if (auto* info = PanelCountryInfo::Instance(); info != nullptr && info->panel != nullptr)
+        info->panel->Place(Vec2(0.5f, 1.0f), Vec2(0.0f, portrait ? -470.0f : -250.0f), Vec2(760.0f, 300.0f));
+    if (auto* select = PanelSelectTarget::Instance(); select != nullptr && select->buttonNextTarget != nullptr)
+        select->buttonNextTarget->Place(Vec2(1.0f, 0.0f), Vec2(-180.0f, portrait ? 330.0f : 200.0f), Vec2(300.0f, 90.0f));
+}
+
 void PanelMenuHome::Start() {
     SetTotalGolds();
+    SetHeroFlag();
+    SetHeroName();
     ShowPanelMenuHome(true);
     SetMenuHomeStartScreen();
 }
@@ -180,7 +200,7 @@ void PanelMenuHome::SetHeroName() {
 void PanelMenuHome::SetSeasonName() {
     if (TMPSeasonName != nullptr) {
         const std::string& season = GameData::DefaultDataControl::Instance().GameSeason;
-        TMPSeasonName->text = season.empty() ? "" : "SEASON " + season;
+        TMPSeasonName->text = season;
     }
 }
 

@@ -31,6 +31,8 @@ public:
 
     void CreateWidgets(engine::Widget& parent);
     void Start() override;
+    // Places the badge and the info for a tall or a wide screen.
+    void LateUpdate() override;
 
     engine::Widget* panel = nullptr;
     engine::Image* imageHeroFlag = nullptr;
@@ -75,6 +77,9 @@ private:
     engine::Button& SideButton(engine::Widget& row, const char* name, const char* label, float x, int sceneIndex);
     void LoadSideScene(int sceneIndex);
     std::set<Constants::MenuHomeStartScreen> offered_;
+    engine::Widget* badge_ = nullptr;
+    bool layoutDone_ = false;
+    bool portrait_ = false;
     bool isLoading_ = false;
 };
 

@@ -238,6 +238,7 @@ TEST_F(AppFlow, TryAgainReloadsTheBattleAndEveryExitLeadsToTheMenu) {
         dynamic_cast<engine::Button*>(title->GetComponent<engine::Canvas>()->Root().FindDeep("Play Button"));
     ASSERT_NE(play, nullptr);
     GameData::HeroDataControl::Instance().SetCurrentCountry(98);
+    GameData::CountriesDataControl::Instance().SetCountryStatus(98, CountryStatus::CURRENT);
     auto& profile = GameData::DefaultDataControl::Instance();
     profile.SetMenuHomeButtonsHelpShowed(true);
     profile.SetDailyGiftFirstTimeShowed(true);
