@@ -102,9 +102,11 @@ protected:
     int height_ = 0;
 };
 
-TEST_F(MenuLooks, TheGlobeFillsTheMiddleInEveryViewAndThePanelsShow) {
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{540, 960}, std::pair{2340, 1080}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+class MenuLooksOn : public MenuLooks, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MenuLooksOn, TheGlobeFillsTheMiddleInEveryViewAndThePanelsShow) {
+    {
+        const auto [w, h] = GetParam();
         Open(w, h, true);
         auto& button = *Menu::ButtonChangeGlobeStatus::Instance();
         const engine::PngImage online = Shot("globe_online");
@@ -135,11 +137,14 @@ TEST_F(MenuLooks, TheGlobeFillsTheMiddleInEveryViewAndThePanelsShow) {
         Shot("online_list");
         EXPECT_FALSE(Menu::PanelOnlineList::Instance()->onlineListDatas.empty());
         Menu::PanelMenuHome::Instance()->ShowPanelOnlineList(false);
-        backend_.reset();
-        Game::BattleHooks::Reset();
-        Stop();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLooksOn,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{540, 960}, std::pair{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST_F(MenuLooks, TheButtonHelpLiftsTheFourButtons) {
     Open(1280, 720);

@@ -18,6 +18,7 @@
 #include "menu/GlobeCamera.h"
 #include "menu/GlobeControl.h"
 #include "menu/PanelMenuHomeHelp.h"
+#include "menu/TouchControl.h"
 #include "scenes/MenuScene.h"
 
 namespace menu_test {
@@ -40,6 +41,7 @@ inline void ReadyProfile(int current, bool machineGun = true) {
     profile.SetMenuHomeButtonsHelpShowed(true);
     profile.SetDailyGiftFirstTimeShowed(true);
     profile.SetLastPlayedDate(GameData::DefaultDataControl::Today());
+    profile.SetRateUsComplete();
 }
 
 // The point of a country's flag on the globe as it turns now.
