@@ -33,7 +33,7 @@ struct Rgb {
 
 class MenuLooks : public menu_test::MenuTest {
 protected:
-    void Open(int w, int h, bool online = false) {
+    void Open(int w, int h, bool online = false, bool buttonHelp = false) {
         Start();
         std::string error;
         backend_ = std::make_unique<engine::SdlBackend>();
@@ -42,6 +42,7 @@ protected:
         Scenes::RegisterMenuScene(Engine());
         Menu::PanelMenuHomeHelp::WeaponHelpSkipped() = false;
         menu_test::ReadyProfile(70);
+        if (buttonHelp) GameData::DefaultDataControl::Instance().SetMenuHomeButtonsHelpShowed(false);
         if (online) {
             auto& cdc = GameData::CountriesDataControl::Instance();
             std::vector<GameData::OnlineEntry> entries;
@@ -147,10 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuLooksOn,
                          });
 
 TEST_F(MenuLooks, TheButtonHelpLiftsTheFourButtons) {
-    Open(1280, 720);
-    GameData::DefaultDataControl::Instance().SetMenuHomeButtonsHelpShowed(false);
-    Engine().LoadScene(Constants::SceneIndex::MENU);
-    Run(40);
+    Open(1280, 720, false, true);
+    // The help lifts the buttons half a second in.
+    Run(32);
     Shot("button_help");
     auto* help = Menu::PanelMenuHomeHelp::Instance();
     ASSERT_NE(help, nullptr);

@@ -1,6 +1,7 @@
 #include "backend/sdl/GlGlobePainter.h"
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -18,13 +19,16 @@ namespace {
 // about a pixel wide at any zoom.
 const char* const SURFACE_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform float uRadius;
 out vec3 vLocal;
 out vec3 vWorld;
+out vec2 vUv;
 void main() {
     vLocal = aPosition;
+    vUv = aUv;
     vec4 w = uModel * vec4(aPosition * uRadius, 1.0);
     vWorld = w.xyz;
     gl_Position = uViewProjection * w;
@@ -34,6 +38,7 @@ void main() {
 const char* const SURFACE_FS = R"(#version 330 core
 in vec3 vLocal;
 in vec3 vWorld;
+in vec2 vUv;
 uniform usampler2D uIds;
 uniform sampler2D uPalette;
 uniform ivec2 uSize;
@@ -44,7 +49,6 @@ uniform vec3 uEye;
 uniform vec3 uCentre;
 uniform vec3 uLight;
 out vec4 fragColor;
-const float PI = 3.14159265;
 
 uint IdAt(vec2 t) {
     ivec2 p = ivec2(floor(t));
@@ -54,19 +58,16 @@ uint IdAt(vec2 t) {
 }
 
 void main() {
-    vec3 d = normalize(vLocal);
-    float u = atan(d.x, d.z) / (2.0 * PI) + 0.5;
-    float v = acos(clamp(d.y, -1.0, 1.0)) / PI;
-    vec2 t = vec2(u * float(uSize.x), v * float(uSize.y));
-    // u jumps from 1 to 0 behind the date line: the other wrap has no jump there.
-    float fu = min(fwidth(u), fwidth(fract(u + 0.5))) * float(uSize.x);
-    float fv = fwidth(v) * float(uSize.y);
-    vec2 h = vec2(max(fu * 0.6, 0.01), max(fv * 0.6, 0.01));
-    uint id = IdAt(t);
+    // The grid's texture coordinates are interpolated (its seam has its own vertices),
+    // which a software rasterizer does far cheaper than inverse trigonometry.
+    vec2 t = vUv * vec2(uSize);
+    vec2 h = max(fwidth(t) * 0.6, vec2(0.01));
+    uint id = IdAt(t - h * 0.5);
     int slot = int(id) < uPaletteSize ? int(id) : 0;
     vec3 colour = texelFetch(uPalette, ivec2(slot, 0), 0).rgb;
-    bool edge = IdAt(t + vec2(h.x, 0.0)) != id || IdAt(t - vec2(h.x, 0.0)) != id ||
-                IdAt(t + vec2(0.0, h.y)) != id || IdAt(t - vec2(0.0, h.y)) != id;
+    // One texel to the right and one down of the pixel's corner: a border about a
+    // pixel wide with two extra lookups.
+    bool edge = IdAt(t + vec2(h.x * 0.5, -h.y * 0.5)) != id || IdAt(t + vec2(-h.x * 0.5, h.y * 0.5)) != id;
     if (edge) colour = mix(colour, uBorder.rgb, uBorder.a);
     vec3 n = normalize(vWorld - uCentre);
     vec3 toEye = normalize(uEye - vWorld);
@@ -140,11 +141,17 @@ bool GlGlobePainter::Create(std::string& error) {
     if (!surface_.Build(SURFACE_VS, SURFACE_FS, error) || !air_.Build(SURFACE_VS, AIR_FS, error) ||
         !stars_.Build(STARS_VS, STARS_FS, error))
         return false;
-    std::vector<Vec3> positions;
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+    };
+    std::vector<Vertex> positions;
     for (int r = 0; r <= RINGS; ++r) {
-        const float lat = 90.0f - 180.0f * static_cast<float>(r) / RINGS;
-        for (int s = 0; s <= SEGMENTS; ++s)
-            positions.push_back(DirectionFromLatLon(lat, -180.0f + 360.0f * static_cast<float>(s) / SEGMENTS));
+        const float v = static_cast<float>(r) / RINGS;
+        for (int s = 0; s <= SEGMENTS; ++s) {
+            const float u = static_cast<float>(s) / SEGMENTS;
+            positions.push_back({DirectionFromLatLon(90.0f - 180.0f * v, -180.0f + 360.0f * u), Vec2(u, v)});
+        }
     }
     std::vector<uint32_t> indices;
     for (int r = 0; r < RINGS; ++r) {
@@ -159,10 +166,13 @@ bool GlGlobePainter::Create(std::string& error) {
     glBindVertexArray(sphereVao_);
     glGenBuffers(1, &sphereVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, sphereVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(Vec3)), positions.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(Vertex)), positions.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));  // NOLINT: GL takes offsets as pointers
     glGenBuffers(1, &sphereIbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sphereIbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
