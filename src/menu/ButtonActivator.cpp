@@ -12,4 +12,11 @@ void ButtonActivator::SetButton(bool isEnable, bool isIncludeInteractable) {
     }
 }
 
+void ButtonActivator::Disable(engine::Button& button) {
+    ButtonActivator dim;
+    dim.button = &button;
+    dim.buttonImages = {&button};
+    dim.SetButton(false, true);
+}
+
 }  // namespace Menu

@@ -17,6 +17,8 @@ public:
     std::vector<engine::Widget*> buttonImages;
 
     void SetButton(bool isEnable, bool isIncludeInteractable);
+    // Switches a lone button off, dimmed.
+    static void Disable(engine::Button& button);
     bool IsEnabled() const { return isEnabled_; }
 
 private:

@@ -152,13 +152,7 @@ void GlobeControl::SetCountryListMaterials(const CountrySet& set, const engine::
 void GlobeControl::ShowGlobeHero() {
     SetCountryListMaterials(allCountries, matDefaultCountry);
     SetCountryListMaterials(heroConqueredCountries, matHeroConqueredCountries);
-    if (isCountrySelected) {
-        SetSelectedCountryMaterial(false);
-        if (auto* info = PanelCountryInfo::Instance()) {
-            info->ShowConquerorName(false);
-            info->SetCountryNames(false);
-        }
-    }
+    HighlightSelectedAgain(false);
     if (globeFlags != nullptr) globeFlags->ShowHeroFlagsAll();
     globeStatusCurrent_ = GlobeStatus::HERO_ALL;
 }
@@ -173,18 +167,21 @@ void GlobeControl::ShowGlobeOnline() {
     SetCountryListMaterials(allCountries, matDefaultCountry);
     SetCountryListMaterials(onlineConqueredCountries, matOnlineConqueredCountries);
     SetCountryListMaterials(onlineLeaderConqueredCountries, matLeaderConqueredCountries);
-    if (isCountrySelected) {
-        SetSelectedCountryMaterial(false);
-        if (auto* info = PanelCountryInfo::Instance()) {
-            info->ShowConquerorName(true);
-            info->SetCountryNames(true);
-        }
-    }
+    HighlightSelectedAgain(true);
     const CountriesDataControl& cdc = CountriesDataControl::Instance();
     if (GameData::HeroDataControl::Instance().HERO_DATA.PLAYER_FLAG_INDEX != cdc.LeaderCountryIndexOnline)
         SetCountryListMaterials(onlineHeroFlagConqueredCountries, matHeroConqueredCountries);
     if (globeFlags != nullptr) globeFlags->ShowOnlineFlags();
     globeStatusCurrent_ = GlobeStatus::ONLINE;
+}
+
+void GlobeControl::HighlightSelectedAgain(bool online) {
+    if (!isCountrySelected) return;
+    SetSelectedCountryMaterial(false);
+    if (auto* info = PanelCountryInfo::Instance()) {
+        info->ShowConquerorName(online);
+        info->SetCountryNames(online);
+    }
 }
 
 void GlobeControl::SetSelectedCountryMaterial(bool isResetLastCountry) {

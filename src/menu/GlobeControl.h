@@ -84,6 +84,8 @@ private:
     void SetDefaultAndHeroCountries();
     void SetCountryListMaterials(const CountrySet& set, const engine::Color& material);
     void SetSelectedCountryMaterial(bool isResetLastCountry);
+    // After a view repainted the globe: the selection's highlight and its info names.
+    void HighlightSelectedAgain(bool online);
     void SetColor(uint16_t id, const engine::Color& colour);
 
     Constants::GlobeStatus globeStatusCurrent_ = Constants::GlobeStatus::ONLINE;

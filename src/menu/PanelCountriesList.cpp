@@ -79,16 +79,17 @@ void PanelCountriesList::ShowPanelCountriesList(bool isShow) {
 void PanelCountriesList::SelectCountry(int countryIndex) {
     Game::BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
     if (auto* cam = GlobeCamera::Instance()) cam->ShowTarget(countryIndex);
-    if (auto* home = PanelMenuHome::Instance()) {
-        home->ShowPanelCountriesList(false);
-    } else {
-        ShowPanelCountriesList(false);
-    }
+    Close();
     GameData::HeroDataControl::Instance().SetSelectedCountryIndex(countryIndex);
 }
 
 void PanelCountriesList::ButtonClose() {
     Game::BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
+    Close();
+}
+
+void PanelCountriesList::Close() {
+    // Through the home menu, which shows itself again.
     if (auto* home = PanelMenuHome::Instance()) {
         home->ShowPanelCountriesList(false);
     } else {

@@ -36,6 +36,9 @@ public:
     bool IsShown() const;
     void SelectCountry(int countryIndex);
     void ButtonClose();
+
+private:
+    void Close();
 };
 
 }  // namespace Menu

@@ -48,10 +48,7 @@ engine::Button& PanelMenuHome::SideButton(engine::Widget& row, const char* name,
     if (auto* t = W::ButtonText(b)) t->fontSize = 30.0f;
     if (sceneIndex >= 0 && !SceneAvailable(GetEngine(), sceneIndex)) {
         // Not in this build yet: shown, dimmed and marked, never a load of nothing.
-        ButtonActivator dim;
-        dim.button = &b;
-        dim.buttonImages = {&b};
-        dim.SetButton(false, true);
+        ButtonActivator::Disable(b);
         auto& soon = W::Label(b, "Soon", Vec2(0.0f, -38.0f), 20.0f, "SOON");
         soon.Place(Vec2(0.5f), Vec2(0.0f, -36.0f), Vec2(180.0f, 26.0f));
     }
@@ -76,13 +73,8 @@ void PanelMenuHome::CreateWidgets(engine::Widget& parent) {
 
     buttonSettings = &SideButton(*panel, "Button Settings", "SETTINGS", 0.0f, -1);
     buttonSettings->Place(Vec2(1.0f, 1.0f), Vec2(-120.0f, -70.0f), Vec2(200.0f, 80.0f));
-    {
-        // The settings panel is not part of this build yet.
-        ButtonActivator dim;
-        dim.button = buttonSettings;
-        dim.buttonImages = {buttonSettings};
-        dim.SetButton(false, true);
-    }
+    // The settings panel is not part of this build yet.
+    ButtonActivator::Disable(*buttonSettings);
 
     auto& row = panel->AddChild<engine::Widget>("Buttons");
     row.Place(Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(1040.0f, 100.0f));

@@ -98,6 +98,13 @@ protected:
         }
         return static_cast<int>(seen.size());
     }
+    // Pixels that differ clearly between two pictures of the same size.
+    static int PixelsApart(const engine::PngImage& a, const engine::PngImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height; y += 2)
+            for (int x = 0; x < a.width; x += 2) n += At(a, x, y).Distance(At(b, x, y)) > 60 ? 4 : 0;
+        return n;
+    }
     std::unique_ptr<engine::SdlBackend> backend_;
     int width_ = 0;
     int height_ = 0;
@@ -120,7 +127,7 @@ TEST_P(MenuLooksOn, TheGlobeFillsTheMiddleInEveryViewAndThePanelsShow) {
         button.ChangeGlobeStatus();
         Run(2);
         const engine::PngImage mine = Shot("globe_hero_conquered");
-        EXPECT_NE(ColoursAcross(all), ColoursAcross(mine)) << "the player's own view shows fewer flags";
+        EXPECT_GT(PixelsApart(all, mine), w * h / 200) << "the player's own view hides most flags";
         button.ChangeGlobeStatus();
         Run(2);
         Menu::GlobeCamera::Instance()->ShowTarget(70);
