@@ -50,11 +50,10 @@ uniform vec3 uCentre;
 uniform vec3 uLight;
 out vec4 fragColor;
 
+uniform vec2 uInvSize;
+// Nearest texel; the sampler repeats across the date line and clamps at the poles.
 uint IdAt(vec2 t) {
-    ivec2 p = ivec2(floor(t));
-    p.x = ((p.x % uSize.x) + uSize.x) % uSize.x;
-    p.y = clamp(p.y, 0, uSize.y - 1);
-    return texelFetch(uIds, p, 0).r;
+    return texture(uIds, t * uInvSize).r;
 }
 
 void main() {
@@ -77,21 +76,32 @@ void main() {
 }
 )";
 
-// The inside of a shell a little larger than the globe: clear at the shell's edge,
-// strongest where it meets the globe's outline.
-const char* const AIR_FS = R"(#version 330 core
-in vec3 vLocal;
-in vec3 vWorld;
-uniform vec4 uAir;
-uniform vec3 uEye;
+// The air: a ring facing the camera round the globe's outline, brightest at the
+// globe's edge and clear at its outer edge. Only the ring's pixels are drawn.
+const char* const AIR_VS = R"(#version 330 core
+layout(location = 0) in vec2 aRing;  // angle in radians, 0 inner edge / 1 outer edge
+uniform mat4 uViewProjection;
 uniform vec3 uCentre;
+uniform vec3 uRight;
+uniform vec3 uUp;
 uniform float uInner;
+uniform float uOuter;
+out float vT;
+void main() {
+    vT = aRing.y;
+    float r = mix(uInner, uOuter, aRing.y);
+    vec3 p = uCentre + (cos(aRing.x) * uRight + sin(aRing.x) * uUp) * r;
+    gl_Position = uViewProjection * vec4(p, 1.0);
+}
+)";
+
+const char* const AIR_FS = R"(#version 330 core
+in float vT;
+uniform vec4 uAir;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vWorld - uCentre);
-    vec3 toEye = normalize(uEye - vWorld);
-    float x = smoothstep(0.0, uInner, -dot(n, toEye));
-    fragColor = vec4(uAir.rgb, uAir.a * x * x);
+    float a = 1.0 - vT;
+    fragColor = vec4(uAir.rgb, uAir.a * a * a);
 }
 )";
 
@@ -122,6 +132,7 @@ void main() {
 
 constexpr int RINGS = 96;
 constexpr int SEGMENTS = 192;
+constexpr int AIR_SEGMENTS = 160;
 
 }  // namespace
 
@@ -133,12 +144,14 @@ GlGlobePainter::~GlGlobePainter() {
     if (sphereVao_ != 0) glDeleteVertexArrays(1, &sphereVao_);
     if (sphereVbo_ != 0) glDeleteBuffers(1, &sphereVbo_);
     if (sphereIbo_ != 0) glDeleteBuffers(1, &sphereIbo_);
+    if (airVao_ != 0) glDeleteVertexArrays(1, &airVao_);
+    if (airVbo_ != 0) glDeleteBuffers(1, &airVbo_);
     if (starVao_ != 0) glDeleteVertexArrays(1, &starVao_);
     if (starVbo_ != 0) glDeleteBuffers(1, &starVbo_);
 }
 
 bool GlGlobePainter::Create(std::string& error) {
-    if (!surface_.Build(SURFACE_VS, SURFACE_FS, error) || !air_.Build(SURFACE_VS, AIR_FS, error) ||
+    if (!surface_.Build(SURFACE_VS, SURFACE_FS, error) || !air_.Build(AIR_VS, AIR_FS, error) ||
         !stars_.Build(STARS_VS, STARS_FS, error))
         return false;
     struct Vertex {
@@ -178,6 +191,19 @@ bool GlGlobePainter::Create(std::string& error) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
     sphereIndexCount_ = static_cast<GLsizei>(indices.size());
+    std::vector<Vec2> ring;
+    for (int i = 0; i <= AIR_SEGMENTS; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / AIR_SEGMENTS;
+        ring.emplace_back(a, 0.0f);
+        ring.emplace_back(a, 1.0f);
+    }
+    glGenVertexArrays(1, &airVao_);
+    glBindVertexArray(airVao_);
+    glGenBuffers(1, &airVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, airVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring.size() * sizeof(Vec2)), ring.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
     glGenVertexArrays(1, &starVao_);
     glBindVertexArray(starVao_);
     glGenBuffers(1, &starVbo_);
@@ -199,6 +225,8 @@ GlGlobePainter::Textures& GlGlobePainter::Upload(const GlobeSurface& globe) {
                      GL_UNSIGNED_SHORT, raster->ids.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         t.raster = raster;
         t.rasterWidth = raster->width;
@@ -308,6 +336,7 @@ void GlGlobePainter::DrawGlobe(const GlobeSurface& globe, Camera& camera, const 
     surface_.Set("uRadius", globe.radius);
     surface_.Set("uSize", 0);
     glUniform2i(surface_.Location("uSize"), t.rasterWidth, t.rasterHeight);
+    surface_.Set("uInvSize", Vec2(1.0f / static_cast<float>(t.rasterWidth), 1.0f / static_cast<float>(t.rasterHeight)));
     surface_.Set("uPaletteSize", static_cast<int>(std::max<size_t>(1, globe.Palette().size())));
     surface_.Set("uBorder", globe.borderColor);
     surface_.Set("uAir", globe.atmosphereColor);
@@ -330,23 +359,28 @@ void GlGlobePainter::DrawGlobe(const GlobeSurface& globe, Camera& camera, const 
     glActiveTexture(GL_TEXTURE0);
 
     if (globe.atmosphereThickness > 0.0f && globe.atmosphereColor.w > 0.0f) {
-        const float outer = 1.0f + globe.atmosphereThickness;
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        glDepthMask(GL_FALSE);
-        glCullFace(GL_FRONT);
-        air_.Use();
-        air_.Set("uModel", model);
-        air_.Set("uViewProjection", viewProjection);
-        air_.Set("uRadius", globe.radius * outer);
-        air_.Set("uAir", globe.atmosphereColor);
-        air_.Set("uEye", eye);
-        air_.Set("uCentre", centre);
-        air_.Set("uInner", std::sqrt(std::max(0.0f, 1.0f - 1.0f / (outer * outer))));
-        glDrawElements(GL_TRIANGLES, sphereIndexCount_, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
-        glCullFace(GL_BACK);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        const float radius = globe.WorldRadius();
+        const float d = glm::length(eye - centre);
+        if (d > radius * 1.001f) {
+            // The outline seen from the eye, carried back to the plane through the centre.
+            const float outline = radius * d / std::sqrt(d * d - radius * radius);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            glDepthMask(GL_FALSE);
+            glDisable(GL_CULL_FACE);
+            air_.Use();
+            air_.Set("uViewProjection", viewProjection);
+            air_.Set("uCentre", centre);
+            air_.Set("uRight", camRotation * VEC3_RIGHT);
+            air_.Set("uUp", camRotation * VEC3_UP);
+            air_.Set("uInner", outline * 0.995f);
+            air_.Set("uOuter", outline * (1.0f + globe.atmosphereThickness));
+            air_.Set("uAir", globe.atmosphereColor);
+            glBindVertexArray(airVao_);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (AIR_SEGMENTS + 1));
+            ++stats.drawCalls;
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
     }
 }
 

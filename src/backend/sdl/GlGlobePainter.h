@@ -2,7 +2,7 @@
 // Draws the engine's GlobeSurface and StarField components for one camera: stars
 // first (far, no depth), then each sphere with its id raster through its palette,
 // region borders found in the raster per pixel, a lit side and an air rim, and last
-// the thin shell of air around it. The raster is uploaded once, the palette only
+// a ring of air round its outline. The raster is uploaded once, the palette only
 // when it changes.
 #include <epoxy/gl.h>
 
@@ -52,6 +52,8 @@ private:
     GLuint sphereVbo_ = 0;
     GLuint sphereIbo_ = 0;
     GLsizei sphereIndexCount_ = 0;
+    GLuint airVao_ = 0;
+    GLuint airVbo_ = 0;
     GLuint starVao_ = 0;
     GLuint starVbo_ = 0;
     std::map<const GlobeSurface*, Textures> textures_;
