@@ -114,8 +114,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
         error = "--menu and --battle open different scenes: give one of them";
         return false;
     }
-    if (!options.frameTimes.empty() && (!options.battle || options.headless)) {
-        error = "--frame-times times a drawn battle: it needs --battle N and no --headless";
+    if (!options.frameTimes.empty() && ((!options.battle && !options.menu) || options.headless)) {
+        error = "--frame-times times a drawn battle or menu: it needs --battle N or --menu, and no --headless";
         return false;
     }
     if (!options.bot.empty() && (!options.battle || !options.frameTimes.empty())) {
@@ -149,7 +149,8 @@ std::string AppUsage() {
            "                     undrawn until all its soldiers are in, then draws 60 frames to\n"
            "                     warm up and times 600 (or --frames); one line per frame in FILE,\n"
            "                     median and p99 on the standard output (draws offscreen; with\n"
-           "                     --screenshot, the picture is the last timed frame)\n"
+           "                     --screenshot, the picture is the last timed frame); with --menu,\n"
+           "                     the time to the menu's first frame and 600 frames of the globe\n"
            "  --pass-times       with --frame-times: time every drawing pass too (slower)\n"
            "  --bot SKILL        with --battle: the bot (weak, normal or strong) plays the hero\n"
            "                     through the touch screen, and starts every battle by itself\n"
