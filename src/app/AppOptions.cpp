@@ -73,6 +73,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
                 return false;
             }
             options.battle = n;
+        } else if (arg == "--menu") {
+            options.menu = true;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!ParseNumber(v, options.frames) || options.frames <= 0) {
@@ -125,8 +127,12 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             return false;
         }
     }
-    if (!options.frameTimes.empty() && (!options.battle || options.headless)) {
-        error = "--frame-times times a drawn battle: it needs --battle N and no --headless";
+    if (options.menu && options.battle) {
+        error = "--menu and --battle open different scenes: give one of them";
+        return false;
+    }
+    if (!options.frameTimes.empty() && ((!options.battle && !options.menu) || options.headless)) {
+        error = "--frame-times times a drawn battle or menu: it needs --battle N or --menu, and no --headless";
         return false;
     }
     if (!options.bot.empty() && (!options.battle || !options.frameTimes.empty())) {
@@ -153,6 +159,7 @@ std::string AppUsage() {
            "  --data-dir DIR     folder of the player's data (default: $KARVELON_DATA_DIR, else\n"
            "                     $XDG_DATA_HOME/karvelon, else ~/.local/share/karvelon)\n"
            "  --seed N           seed of the game's random numbers (default 1)\n"
+           "  --menu             straight into the menu and its globe (the first battle counts as won)\n"
            "  --battle N         straight into the battle for country N: 100 is the first battle,\n"
            "                     0 to 99 the countries (the first battle counts as won for them)\n"
            "  --headless         no window and no sound device: fixed 1/60 s frames\n"
@@ -163,7 +170,8 @@ std::string AppUsage() {
            "                     undrawn until all its soldiers are in, then draws 60 frames to\n"
            "                     warm up and times 600 (or --frames); one line per frame in FILE,\n"
            "                     median and p99 on the standard output (draws offscreen; with\n"
-           "                     --screenshot, the picture is the last timed frame)\n"
+           "                     --screenshot, the picture is the last timed frame); with --menu,\n"
+           "                     the time to the menu's first frame and 600 frames of the globe\n"
            "  --pass-times       with --frame-times: time every drawing pass too (slower)\n"
            "  --bot SKILL        with --battle: the bot (weak, normal or strong) plays the hero\n"
            "                     through the touch screen, and starts every battle by itself\n"

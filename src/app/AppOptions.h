@@ -13,6 +13,8 @@ struct AppOptions {
     std::string dataDir;
     uint64_t seed = 1;
     std::optional<int> battle;
+    // Straight into the menu (a fresh profile first counts the first battle as won).
+    bool menu = false;
     bool headless = false;
     // 0: until the player quits.
     int frames = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/GameConstants.h"
 #include "scenes/BattleScene.h"
+#include "scenes/MenuScene.h"
 
 namespace karvelon {
 
@@ -45,8 +46,18 @@ bool PrepareBattle(int country, std::string& error) {
     return true;
 }
 
+bool PrepareMenu(std::string& error) {
+    auto& hero = GameData::HeroDataControl::Instance();
+    if (hero.HERO_DATA.PLAYER_FLAG_INDEX < 0) hero.SetSelectedFlagIndex(0);
+    if (!GameData::DefaultDataControl::Instance().IsFirstBattleCompleted) {
+        if (!PrepareBattle(Constants::GameConstants::TOTAL_TARGET_COUNTRY - 1, error)) return false;
+    }
+    return true;
+}
+
 void RegisterGameScenes(engine::Engine& engine) {
     RegisterTitleScene(engine);
+    Scenes::RegisterMenuScene(engine);
     Scenes::RegisterBattleScene(engine);
 }
 

@@ -16,7 +16,11 @@ namespace karvelon {
 // a one-line reason, when the battle cannot be had with this profile.
 bool PrepareBattle(int country, std::string& error);
 
-// The title scene, the stand-in for the menus battles go back to, and the battle.
+// Readies the profile for the menu: one that has not won the first battle wins it
+// now, and one without a home flag gets the first of the list.
+bool PrepareMenu(std::string& error);
+
+// The title scene, the menu battles go back to, and the battle.
 void RegisterGameScenes(engine::Engine& engine);
 
 }  // namespace karvelon

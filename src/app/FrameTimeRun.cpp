@@ -142,6 +142,40 @@ bool RunFrameTimes(engine::SdlBackend& backend, const LargestWaveStart& stage, c
     return true;
 }
 
+bool RunMenuFrameTimes(engine::SdlBackend& backend, std::chrono::steady_clock::time_point start,
+                       const FrameTimeSetup& setup, FrameTimeReport& report, double& firstFrameMs,
+                       std::string& error) {
+    report = {};
+    backend.SetDrawing(true);
+    if (!backend.RunFrame()) {
+        error = "the menu's first frame could not be drawn";
+        return false;
+    }
+    backend.FinishGpu();
+    firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (int i = 0; i < setup.warmupFrames; ++i)
+        backend.RunFrame();
+    backend.FinishGpu();
+    backend.SetPassTiming(setup.passTimes);
+    const double cpuStart = ProcessCpuSeconds();
+    for (int i = 0; i < setup.frames; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        bool going = backend.RunFrame();
+        backend.FinishGpu();
+        FrameTimeReport::Frame f;
+        f.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        f.passMs = backend.LastRenderStats().passMs;
+        report.frames.push_back(f);
+        if (!going) break;
+    }
+    backend.SetPassTiming(false);
+    if (!report.frames.empty())
+        report.cpuMsPerFrame =
+            (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(report.frames.size());
+    report.lastStats = backend.LastRenderStats();
+    return true;
+}
+
 bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) out << text;

@@ -2,6 +2,7 @@
 // Frame times of a battle at its busiest, drawn offscreen: the game runs without
 // drawing until the largest attack stands inside the area, draws a warm-up, then
 // times each of the frames asked for (the GPU waited for at every frame's end).
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct FrameTimeSetup {
 // False, with a one-line reason, when the attack never came in.
 bool RunFrameTimes(engine::SdlBackend& backend, const LargestWaveStart& stage, const FrameTimeSetup& setup,
                    FrameTimeReport& report, std::string& error);
+
+// Frame times of the menu as it opens: the time from `start` to the first drawn
+// frame, then the warm-up and the timed frames of the turning globe.
+bool RunMenuFrameTimes(engine::SdlBackend& backend, std::chrono::steady_clock::time_point start,
+                       const FrameTimeSetup& setup, FrameTimeReport& report, double& firstFrameMs, std::string& error);
 
 // Writes text to a file; false with a one-line reason.
 bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);

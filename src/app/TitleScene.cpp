@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -257,9 +258,11 @@ void TitleInterface(engine::Engine& e) {
     note.color = Color(1.0f, 1.0f, 1.0f, 0.9f);
     engine::Engine* engine = &e;
     button.onClick.AddListener([&note, engine] {
-        // Into the hero's next war, as the home menu's play button goes: the first
-        // battle for a new hero, then the current country of the campaign.
-        if (engine->HasScene(Constants::SceneIndex::GAME)) {
+        // A new hero goes straight into the first battle; after it, to the globe.
+        if (GameData::DefaultDataControl::Instance().IsFirstBattleCompleted &&
+            engine->HasScene(Constants::SceneIndex::MENU)) {
+            engine->LoadScene(Constants::SceneIndex::MENU);
+        } else if (engine->HasScene(Constants::SceneIndex::GAME)) {
             auto& hero = GameData::HeroDataControl::Instance();
             hero.SetSelectedCountryIndex(hero.HERO_DATA.CURRENT_COUNTRY_INDEX);
             engine->LoadScene(Constants::SceneIndex::GAME);
@@ -367,8 +370,6 @@ void BuildTitleScene(engine::Scene& scene) {
 
 void RegisterTitleScene(engine::Engine& engine) {
     engine.RegisterScene(TITLE_SCENE_INDEX, "Title", BuildTitleScene);
-    // Leaving a battle goes to the menu; until the menus exist, this scene stands in for it.
-    engine.RegisterScene(Constants::SceneIndex::MENU, "Title", BuildTitleScene);
 }
 
 }  // namespace karvelon

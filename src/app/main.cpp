@@ -1,4 +1,5 @@
 // karvelon: the game.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,7 @@ int Fail(const std::string& reason, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     karvelon::AppOptions options;
     std::string error;
@@ -164,11 +166,27 @@ int main(int argc, char** argv) {
             engine.DontDestroyOnLoad(starter);
         }
         engine.LoadScene(Constants::SceneIndex::GAME);
+    } else if (options.menu) {
+        if (!karvelon::PrepareMenu(error)) return Fail(error, EXIT_BAD_USE);
+        engine.LoadScene(Constants::SceneIndex::MENU);
     } else {
         engine.LoadScene(karvelon::TITLE_SCENE_INDEX);
     }
 
-    if (frameTimes) {
+    if (frameTimes && options.menu) {
+        karvelon::FrameTimeSetup timing;
+        if (options.framesGiven) timing.frames = options.frames;
+        timing.passTimes = options.passTimes;
+        karvelon::FrameTimeReport report;
+        double firstFrameMs = 0.0;
+        auto& sdl = static_cast<engine::SdlBackend&>(*backend);
+        if (!karvelon::RunMenuFrameTimes(sdl, processStart, timing, report, firstFrameMs, error)) return Fail(error, 1);
+        if (!karvelon::WriteTextFile(options.frameTimes, report.Table(), error)) return Fail(error, 1);
+        std::cout << "menu at " << options.screenWidth << "x" << options.screenHeight << ": first frame "
+                  << static_cast<int>(firstFrameMs) << " ms after start; " << report.frames.size()
+                  << " frames, median " << report.Percentile(0.5) << " ms, p99 " << report.Percentile(0.99)
+                  << " ms, cpu " << report.cpuMsPerFrame << " ms per frame\n";
+    } else if (frameTimes) {
         karvelon::FrameTimeSetup timing;
         if (options.framesGiven) timing.frames = options.frames;
         timing.passTimes = options.passTimes;

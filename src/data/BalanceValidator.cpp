@@ -457,8 +457,12 @@ BalanceReport BalanceValidator::Validate(const json& document) {
     }
     CheckFirst(root.Hero, heroOk, [&](const Hero& h) { CheckHero(h, problems); });
     CheckFirst(root.HandGun, handOk, [&](const HandGun& w) { CheckWeapon(w, "HandGun", problems); });
-    CheckFirst(root.MachineGun, machineOk,
-               [&](const MachineGun& w) { CheckWeapon(w, "MachineGun", problems); });
+    CheckFirst(root.MachineGun, machineOk, [&](const MachineGun& w) {
+        CheckWeapon(w, "MachineGun", problems);
+        // The menu's weapon help has the player buy it with the first battle's gold.
+        EntryCheck(problems, "MachineGun", 0, "")
+            .AtMost("BUY_PRICE", w.BUY_PRICE, Constants::GameConstants::FIRST_BATTLE_GOLDS);
+    });
     CheckFirst(root.ShotGun, shotOk, [&](const ShotGun& w) { CheckWeapon(w, "ShotGun", problems); });
     CheckFirst(root.GaussGun, gaussOk, [&](const GaussGun& w) { CheckWeapon(w, "GaussGun", problems); });
     CheckFirst(root.MissileRain, missileOk,

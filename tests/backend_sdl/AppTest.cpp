@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BattleLaunch.h"
+#include "app/TitleScene.h"
 #include "app/WarAutoStart.h"
 #include "backend/sdl/SdlBackend.h"
 #include "battle/GameControl.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "foundation/Constants.h"
+#include "menu/PanelSelectTarget.h"
 #include "navigation/AreaData.h"
 
 using Constants::CountryStatus;
@@ -111,6 +113,7 @@ protected:
         ASSERT_NE(Game::GameControl::Find(), nullptr);
     }
     bool OnTitle() const { return run_->Engine().Find("Title Canvas") != nullptr; }
+    bool OnMenu() const { return run_->Engine().Find("Menu Canvas") != nullptr; }
     // Width over depth of the battle area the scene built.
     static float AreaShape() {
         const auto* area = AStar::AreaData::Instance();
@@ -178,7 +181,7 @@ TEST_F(AppFlow, TheFirstBattleOpensOnAFreshProfileAsItIs) {
     EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 100);
 }
 
-TEST_F(AppFlow, TryAgainReloadsTheBattleAndEveryExitLeadsToTheTitle) {
+TEST_F(AppFlow, TryAgainReloadsTheBattleAndEveryExitLeadsToTheMenu) {
     Boot();
     OpenBattle(50);
     Game::GameControl* first = Game::GameControl::Find();
@@ -218,23 +221,37 @@ TEST_F(AppFlow, TryAgainReloadsTheBattleAndEveryExitLeadsToTheTitle) {
     for (const Exit& exit : exits) {
         SCOPED_TRACE(exit.name);
         OpenBattle(50);
-        ASSERT_FALSE(OnTitle());
+        ASSERT_FALSE(OnMenu());
         exit.press();
         Frames(2);
-        EXPECT_TRUE(OnTitle());
+        EXPECT_TRUE(OnMenu());
         EXPECT_EQ(Game::GameControl::Find(), nullptr);
     }
 
-    // The title's play button goes on with the campaign's current country.
+    // With the first battle won the title's play button opens the menu, whose
+    // next-target button and GO go on with the campaign's current country.
+    Engine().LoadScene(karvelon::TITLE_SCENE_INDEX);
+    Frames(2);
     engine::Object* title = Engine().Find("Title Canvas");
     ASSERT_NE(title, nullptr);
     auto* play =
         dynamic_cast<engine::Button*>(title->GetComponent<engine::Canvas>()->Root().FindDeep("Play Button"));
     ASSERT_NE(play, nullptr);
     GameData::HeroDataControl::Instance().SetCurrentCountry(98);
+    GameData::CountriesDataControl::Instance().SetCountryStatus(98, CountryStatus::CURRENT);
+    auto& profile = GameData::DefaultDataControl::Instance();
+    profile.SetMenuHomeButtonsHelpShowed(true);
+    profile.SetDailyGiftFirstTimeShowed(true);
     play->Click();
+    Frames(3);
+    ASSERT_TRUE(OnMenu());
+    auto* select = Menu::PanelSelectTarget::Instance();
+    ASSERT_NE(select, nullptr);
+    select->buttonNextTarget->Click();
+    Frames(1);
+    select->buttonGo->Click();
     Frames(2);
-    EXPECT_FALSE(OnTitle());
+    EXPECT_FALSE(OnMenu());
     EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 98);
     ASSERT_NE(Game::GameControl::Find(), nullptr);
     EXPECT_TRUE(Game::GameControl::Find()->isGameCreated);

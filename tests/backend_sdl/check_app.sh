@@ -11,7 +11,7 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 help=$("$app" --help) || fail "--help exited $?"
-for option in --screen --data-dir --seed --battle --headless --frames --screenshot --frame-times --pass-times --bot --help --version; do
+for option in --screen --data-dir --seed --menu --battle --headless --frames --screenshot --frame-times --pass-times --bot --help --version; do
   grep -q -- "$option" <<<"$help" || fail "--help does not mention $option"
 done
 "$app" --version | grep -q '^karvelon [0-9]' || fail "--version"
@@ -86,7 +86,12 @@ soldiers=$(sed -n 's/.*largest attack \([0-9]*\) soldiers.*/\1/p' "$tmp/out")
 [ -n "$soldiers" ] && [ "$soldiers" -gt 0 ] || fail "--frame-times names no attack: $(cat "$tmp/out")"
 [ "$(awk 'NR > 1 { print $NF }' "$tmp/times.txt" | sort -n | head -1)" -ge "$soldiers" ] \
   || fail "frames were timed before the whole attack was in: $(cat "$tmp/times.txt")"
-for bad in "--frame-times $tmp/x.txt" "--frame-times $tmp/x.txt --battle 0 --headless" "--pass-times --battle 0"; do
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$app" --menu --frame-times "$tmp/menu.txt" --frames 4 \
+  --data-dir "$tmp/menu" >"$tmp/out" 2>"$tmp/err" || fail "--menu --frame-times exited $?: $(cat "$tmp/err")"
+grep -q "first frame [0-9]* ms after start.*median .* p99 " "$tmp/out" \
+  || fail "--menu --frame-times printed no first frame, median and p99: $(cat "$tmp/out")"
+for bad in "--frame-times $tmp/x.txt" "--frame-times $tmp/x.txt --battle 0 --headless" "--pass-times --battle 0" \
+  "--menu --battle 3"; do
   # shellcheck disable=SC2086
   "$app" $bad --data-dir "$tmp/times" 2>"$tmp/err"; code=$?
   [ $code -eq 2 ] || fail "'$bad' exited $code, not 2"

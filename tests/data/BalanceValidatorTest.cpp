@@ -100,6 +100,8 @@ const BrokenCase BROKEN_CASES[] = {
      "HandGun[0].BULLET_SPEED_MAX: is 4000, must be at least 9000"},
     {"reload step that grows", [](json& d) { d["MissileRain"][0]["RELOAD_TIME_SINGLE_UPGRADE_VALUE"] = 50; },
      "MissileRain[0].RELOAD_TIME_SINGLE_UPGRADE_VALUE: is 50, must be at most 0"},
+    {"a machine gun the first battle's gold cannot buy", [](json& d) { d["MachineGun"][0]["BUY_PRICE"] = 101; },
+     "MachineGun[0].BUY_PRICE: is 101, must be at most 100"},
     {"not an object at all",
      [](json& d) {
          d = json::array({1, 2});

@@ -141,9 +141,10 @@ TEST_F(EnemyLooks, EveryCountryHasAFlagOfItsOwnAndAnUnknownNameStillGetsABanner)
         if (!Scenes::Looks::HasFlagDesign(n)) missing.push_back(n);
     EXPECT_TRUE(missing.empty()) << missing.front();
 
-    // A few flags that share colours still come out apart; none is a blank.
+    // A few flags that share colours still come out apart; none is a blank. (Monaco's
+    // flag is Indonesia's in another shape, so it cannot be told apart at one size.)
     const std::vector<std::string> alike = {"France", "Russia", "Netherlands", "Italy", "Ireland", "Japan",
-                                            "Poland", "Indonesia", "Monaco", "Denmark", "Switzerland"};
+                                            "Poland", "Indonesia", "Denmark", "Switzerland"};
     std::vector<engine::TextureImage> pictures;
     for (const std::string& n : alike) {
         SCOPED_TRACE(n);

@@ -89,8 +89,9 @@ TEST_F(ProfileShop, EarnedGoldIsTheCampaignsAndTheBuyingOnlyGrowsAlongIt) {
         EXPECT_EQ(seen.count(WeaponTypesHero::MACHINE_GUN) != 0, Hero().IS_MACHINE_GUN_OPEN);
         EXPECT_EQ(seen.count(WeaponTypesHero::GRENADE) != 0, Hero().IS_GRENADE_OPEN);
     }
-    // The first country's 100 gold buys nothing; the strongest country's player owns the bot's whole armoury.
-    EXPECT_TRUE(SetUp(ProfileLoadout::EARNED, 99).bought.empty());
+    // The first country's 100 gold buys the machine gun, as the menu's weapon help has the player do;
+    // the strongest country's player owns the bot's whole armoury.
+    EXPECT_EQ(SetUp(ProfileLoadout::EARNED, 99).bought, std::vector<std::string>{"MACHINE_GUN"});
     SetUp(ProfileLoadout::EARNED, 0);
     for (WeaponTypesHero w : {WeaponTypesHero::MACHINE_GUN, WeaponTypesHero::SHOT_GUN, WeaponTypesHero::GAUSS_GUN,
                               WeaponTypesHero::GRENADE, WeaponTypesHero::MINE}) {

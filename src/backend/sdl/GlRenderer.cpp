@@ -98,6 +98,11 @@ bool GlRenderer::Create(std::string& error) {
     worldQuads_->Create();
     uiPainter_ = std::make_unique<UiPainter>(engine_, textures_);
     uiPainter_->Create();
+    globePainter_ = std::make_unique<GlGlobePainter>(engine_);
+    if (!globePainter_->Create(why)) {
+        error = "shader build failed: " + why;
+        return false;
+    }
     // Quads and the interface sample without mipmaps: one level is a quarter of the
     // work of blending two on a software rasterizer, and they are drawn near full size.
     glGenSamplers(1, &flatSampler_);
@@ -309,6 +314,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
         if ((camera.cullingMask & it.layerBit) == 0 || !frustum.Visible(it.centre, it.radius)) continue;
         (it.transparent ? transparent : opaque).push_back(&it);
     }
+
+    // Stars behind everything, then globes, before the meshes that stand in front.
+    globePainter_->Draw(camera, stats_);
 
     pass_.viewProjection = viewProjection;
     PreparePass(camera, lightViewProjection, texelWorld, shadows);

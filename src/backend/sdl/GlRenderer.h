@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/sdl/GlGlobePainter.h"
 #include "backend/sdl/GlMeshes.h"
 #include "backend/sdl/GlProgram.h"
 #include "backend/sdl/GlQuadStream.h"
@@ -135,6 +136,7 @@ private:
     GlProgram uiProgram_;
     std::unique_ptr<WorldQuads> worldQuads_;
     std::unique_ptr<UiPainter> uiPainter_;
+    std::unique_ptr<GlGlobePainter> globePainter_;
 
     GLuint flatSampler_ = 0;
     GLuint smoothSampler_ = 0;

@@ -1,22 +1,3 @@
 #pragma once
-// Writing and reading 8-bit RGBA PNG files (screenshots, and tests that look at
-// them). Reading handles what WritePng writes and other plain 8-bit RGB/RGBA
-// non-interlaced files.
-#include <cstdint>
-#include <string>
-#include <vector>
-
-namespace engine {
-
-struct PngImage {
-    int width = 0;
-    int height = 0;
-    // RGBA, top row first.
-    std::vector<uint8_t> rgba;
-};
-
-// False with the reason when the file cannot be written (the old file, if any, is kept).
-bool WritePng(const std::string& path, const PngImage& image, std::string& error);
-bool ReadPng(const std::string& path, PngImage& image, std::string& error);
-
-}  // namespace engine
+// PNG files are read and written by the render layer (game content loads its images too).
+#include "engine/render/PngFile.h"

@@ -116,6 +116,9 @@ void SdlInput::Handle(const SDL_Event& e) {
             input_.FingerDown(MOUSE_FINGER,
                               FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
+        case SDL_MOUSEWHEEL:
+            input_.Scroll(static_cast<float>(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
             input_.FingerMove(MOUSE_FINGER,

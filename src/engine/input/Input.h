@@ -57,6 +57,11 @@ public:
     void KeyDown(Key key) { Push(InputEvent::KeyDown(key)); }
     void KeyUp(Key key) { Push(InputEvent::KeyUp(key)); }
     void Push(const InputEvent& event) { incoming_.push_back(event); }
+    // A mouse wheel turned by `notches` (positive away from the user); summed into
+    // the next frame's ScrollDelta.
+    void Scroll(float notches) { scrollPending_ += notches; }
+    // Wheel notches of this frame.
+    float ScrollDelta() const { return scrollDelta_; }
     // Drops every queued event, cancels every finger and releases every key from the
     // next frame on (the window lost focus, a scene wants a clean slate).
     void CancelAll();
@@ -118,6 +123,8 @@ private:
 
     const Time* time_ = nullptr;
     int64_t frame_ = 0;
+    float scrollPending_ = 0.0f;
+    float scrollDelta_ = 0.0f;
     std::vector<InputEvent> incoming_;
     std::deque<InputEvent> deferred_;
     std::vector<Finger> fingers_;  // platform order

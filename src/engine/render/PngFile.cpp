@@ -1,4 +1,4 @@
-#include "backend/sdl/PngFile.h"
+#include "engine/render/PngFile.h"
 
 #include <zlib.h>
 
