@@ -35,10 +35,10 @@ bool PrepareBattle(int country, std::string& error) {
             engine::Log::Info("--battle: the first battle counts as won in this profile");
             countries.FirstBattleWon();
         }
+        // Opened out of turn, as an unlock does: the campaign keeps its one current country.
         if (countries.GetCountryStatus(country) == CountryStatus::LOCKED) {
-            engine::Log::Info("--battle: country " + std::to_string(country) +
-                              " is opened as a current country");
-            countries.SetCountryStatus(country, CountryStatus::CURRENT);
+            engine::Log::Info("--battle: country " + std::to_string(country) + " is opened out of turn");
+            countries.UnlockCountry(country);
         }
     }
     GameData::HeroDataControl::Instance().SetSelectedCountryIndex(country);

@@ -21,6 +21,7 @@
 #include "backend/sdl/SdlInput.h"
 #include "battle/BattleHooks.h"
 #include "bot/BotSkill.h"
+#include "data/DataEvents.h"
 #include "data/PrepareData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,8 @@
 namespace {
 
 constexpr int EXIT_BAD_USE = 2;
+// The game ran, but some progress could not be saved at some point.
+constexpr int EXIT_SAVE_FAILED = 3;
 constexpr int SCREENSHOT_FRAMES = 60;
 
 int Fail(const std::string& reason, int status) {
@@ -71,8 +74,11 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) {
         std::filesystem::path dir = engine::DataFolder::Resolve(options.dataDir);
         setenv(engine::DataFolder::ENV_VARIABLE, dir.string().c_str(), 1);
-        engine::WriteResult made = engine::DataFolder(dir).Ensure();
-        if (!made.Ok()) engine::Log::Warning("Data folder " + dir.string() + " is not usable: " + made.error);
+    }
+    // A folder that cannot keep what is won stops the game before anything is played.
+    if (engine::WriteResult usable = engine::DataFolder(engine::DataFolder::Resolve(options.dataDir)).CheckUsable();
+        !usable) {
+        return Fail(usable.error, EXIT_BAD_USE);
     }
 
     engine::Engine engine(engine::EngineConfig{options.seed, options.screenWidth, options.screenHeight});
@@ -98,6 +104,11 @@ int main(int argc, char** argv) {
     // balance document stops the game here with the member, entry and field named.
     GameData::DataSetup setup;
     if (!options.dataDir.empty()) setup.dataDir = engine::DataFolder::Resolve(options.dataDir);
+    // No frame waits for the disk; the end of the run waits for every save.
+    setup.settings.isBackgroundSaving = true;
+    GameData::DataEvents::Current().SaveFailed = [](const std::string& text) {
+        std::cerr << "karvelon: " << text << "\n";
+    };
     GameData::PrepareResult prepared = GameData::PrepareData(engine, setup);
     if (!prepared.Ok()) return Fail(prepared.error, EXIT_BAD_USE);
 
@@ -157,5 +168,6 @@ int main(int argc, char** argv) {
         if (!backend->Screenshot(options.screenshot, error)) return Fail(error, 1);
         std::cout << "Screenshot written to " << options.screenshot << "\n";
     }
+    if (!prepared.saveLoad->FinishSaving()) return Fail("progress could not be saved (see the log)", EXIT_SAVE_FAILED);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "battle/PanelHelp.h"
 #include "battle/PanelStatusBar.h"
 #include "battle/PanelVictory.h"
+#include "data/RecordChange.h"
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
@@ -122,6 +123,8 @@ void GameControl::WarStart() {
     if (isDisableEnemyAttack) return;
     auto& profile = GameData::DefaultDataControl::Instance();
     if (profile.IsFirstBattleCompleted) {
+        // The play-in-a-row date and the war count are saved as one step.
+        GameData::RecordChange warStart;
         profile.AddPlayedInARowDate();
         profile.WarStart();
     }

@@ -198,6 +198,13 @@ std::string NameProblem(const std::string& name) {
     return {};
 }
 
+// Sane maxima: far above any real balance, low enough that no sum of them
+// overflows and no war, purse or upgrade table becomes absurd.
+constexpr int MAX_SOLDIERS = 10000;
+constexpr int MAX_GOLD = 10000000;
+constexpr int MAX_COUNT = 10000;
+constexpr int MAX_UPGRADE_STEPS = 1000;
+
 void CheckCountry(const Country& c, int index, Problems& problems, int spawnLimit) {
     EntryCheck check(problems, "Countries", index, c.NAME);
     if (std::string why = NameProblem(c.NAME); !why.empty()) check.Fail("NAME", why);
@@ -205,7 +212,9 @@ void CheckCountry(const Country& c, int index, Problems& problems, int spawnLimi
     check.EnumValue<Constants::DayTimeTypes>("DAY_TIME", c.DAY_TIME);
     check.EnumValue<Constants::GroundTypes>("GROUND_TYPE", c.GROUND_TYPE);
     check.AtLeast("OBSTACLE_COUNT", c.OBSTACLE_COUNT, 0);
+    check.AtMost("OBSTACLE_COUNT", c.OBSTACLE_COUNT, MAX_COUNT);
     check.AtLeast("GOLD", c.GOLD, 0);
+    check.AtMost("GOLD", c.GOLD, MAX_GOLD);
 
     const std::pair<std::string_view, int> soldiers[] = {
         {"ROOKIE", c.ROOKIE},       {"NORMAL", c.NORMAL},
@@ -217,20 +226,25 @@ void CheckCountry(const Country& c, int index, Problems& problems, int spawnLimi
     };
     bool countsOk = true;
     for (const auto& [field, value] : soldiers) {
-        if (value < 0) countsOk = false;
+        if (value < 0 || value > MAX_SOLDIERS) countsOk = false;
         check.AtLeast(field, value, 0);
+        check.AtMost(field, value, MAX_SOLDIERS);
     }
     check.AtLeast("SINGLE_SHOT_MULTI_SHOT_PERCENT", c.SINGLE_SHOT_MULTI_SHOT_PERCENT, 0);
     check.AtMost("SINGLE_SHOT_MULTI_SHOT_PERCENT", c.SINGLE_SHOT_MULTI_SHOT_PERCENT, 100);
     check.AtLeast("GRENADE_SOLDIER", c.GRENADE_SOLDIER, 0);
+    check.AtMost("GRENADE_SOLDIER", c.GRENADE_SOLDIER, MAX_SOLDIERS);
     check.AtLeast("SMOKER_BOMB", c.SMOKER_BOMB, 0);
+    check.AtMost("SMOKER_BOMB", c.SMOKER_BOMB, MAX_COUNT);
     const std::pair<std::string_view, int> bonuses[] = {
         {"BONUS_FREEZE_ALL", c.BONUS_FREEZE_ALL},       {"BONUS_FAST_WALK", c.BONUS_FAST_WALK},
         {"BONUS_STRONG_BULLET", c.BONUS_STRONG_BULLET}, {"BONUS_SHIELD", c.BONUS_SHIELD},
         {"BONUS_GHOST_EYE", c.BONUS_GHOST_EYE},         {"BONUS_GOLD", c.BONUS_GOLD},
     };
-    for (const auto& [field, value] : bonuses)
+    for (const auto& [field, value] : bonuses) {
         check.AtLeast(field, value, 0);
+        check.AtMost(field, value, MAX_COUNT);
+    }
     const std::pair<std::string_view, int> speeds[] = {
         {"ROOKIE_SPEED", c.ROOKIE_SPEED},       {"NORMAL_SPEED", c.NORMAL_SPEED},
         {"FREEZER_SPEED", c.FREEZER_SPEED},     {"LOCKER_SPEED", c.LOCKER_SPEED},
@@ -260,7 +274,8 @@ void CheckCountry(const Country& c, int index, Problems& problems, int spawnLimi
         check.Fail("RANK", "is " + std::to_string(c.RANK) + ", the country at power index " +
                                std::to_string(index) + " has rank " + std::to_string(index + 1));
     check.AtLeast("TOTAL_SOLDIER", c.TOTAL_SOLDIER, 1);
-    if (!countsOk || c.TOTAL_SOLDIER < 1) return;
+    check.AtMost("TOTAL_SOLDIER", c.TOTAL_SOLDIER, MAX_SOLDIERS);
+    if (!countsOk || c.TOTAL_SOLDIER < 1 || c.TOTAL_SOLDIER > MAX_SOLDIERS) return;
 
     int64_t sum = 0;
     for (const auto& entry : soldiers)
@@ -335,6 +350,23 @@ void CheckHero(const Hero& h, Problems& problems) {
     check.AtLeast("GRENADE_UPGRADE_PRICE", h.GRENADE_UPGRADE_PRICE, 0);
     check.AtLeast("MINE_UPGRADE_PRICE", h.MINE_UPGRADE_PRICE, 0);
     check.AtLeast("UNLOCK_SKIN_PRICE", h.UNLOCK_SKIN_PRICE, 0);
+    const std::pair<std::string_view, int> prices[] = {
+        {"LIFE_UPGRADE_PRICE", h.LIFE_UPGRADE_PRICE},       {"SPEED_UPGRADE_PRICE", h.SPEED_UPGRADE_PRICE},
+        {"WEAPON_SLOT_UPGRADE_PRICE", h.WEAPON_SLOT_UPGRADE_PRICE}, {"GRENADE_UPGRADE_PRICE", h.GRENADE_UPGRADE_PRICE},
+        {"MINE_UPGRADE_PRICE", h.MINE_UPGRADE_PRICE},       {"UNLOCK_SKIN_PRICE", h.UNLOCK_SKIN_PRICE},
+    };
+    for (const auto& [field, value] : prices) check.AtMost(field, value, MAX_GOLD);
+    // Each upgrade table holds a sane number of steps.
+    auto steps = [&](std::string_view field, int start, int max, int step) {
+        if (step > 0 && max >= start && (static_cast<int64_t>(max) - start) / step > MAX_UPGRADE_STEPS)
+            check.Fail(std::string(field), "makes more than " + std::to_string(MAX_UPGRADE_STEPS) + " upgrades");
+    };
+    steps("LIFE_SINGLE_UPGRADE_VALUE", h.LIFE_START, h.LIFE_MAX, h.LIFE_SINGLE_UPGRADE_VALUE);
+    steps("SPEED_SINGLE_UPGRADE_VALUE", h.SPEED_START, h.SPEED_MAX, h.SPEED_SINGLE_UPGRADE_VALUE);
+    steps("GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE", h.GRENADE_CAPACITY_START, h.GRENADE_CAPACITY_MAX,
+          h.GRENADE_CAPACITY_SINGLE_UPGRADE_VALUE);
+    steps("MINE_CAPACITY_SINGLE_UPGRADE_VALUE", h.MINE_CAPACITY_START, h.MINE_CAPACITY_MAX,
+          h.MINE_CAPACITY_SINGLE_UPGRADE_VALUE);
 }
 
 template <class W>
@@ -352,8 +384,13 @@ void CheckWeapon(const W& w, std::string_view member, Problems& problems) {
             check.AtLeast(name + "_SINGLE_UPGRADE_VALUE", q.step, 0);
         }
     }
+    if (TotalUpgradeCount(UpgradeQuantities(w)) > MAX_UPGRADE_STEPS)
+        check.Fail("TOTAL_UPGRADE_COUNT", "the upgrade steps make more than " + std::to_string(MAX_UPGRADE_STEPS) +
+                                              " upgrades");
     check.AtLeast("UPGRADE_PRICE", w.UPGRADE_PRICE, 0);
+    check.AtMost("UPGRADE_PRICE", w.UPGRADE_PRICE, MAX_GOLD);
     check.AtLeast("BUY_PRICE", w.BUY_PRICE, 0);
+    check.AtMost("BUY_PRICE", w.BUY_PRICE, MAX_GOLD);
     if constexpr (requires { w.BULLET_SPEED; }) check.AtLeast("BULLET_SPEED", w.BULLET_SPEED, 1);
     if constexpr (requires { w.DAMAGE; }) check.AtLeast("DAMAGE", w.DAMAGE, 0);
 }

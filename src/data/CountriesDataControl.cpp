@@ -9,6 +9,7 @@
 #include "data/HeroDataControl.h"
 #include "data/JSonList.h"
 #include "data/NewRecords.h"
+#include "data/RecordChange.h"
 #include "data/SaveLoad.h"
 #include "engine/core/Log.h"
 #include "foundation/EnemyConstants.h"
@@ -96,8 +97,11 @@ void CountriesDataControl::SetCountryStatus(int index, CountryStatus status, int
 }
 
 void CountriesDataControl::WarWon(int s, int t, int bonusGold) {
+    // Gold, statuses, best time and the next country reach the disk together.
+    RecordChange victory;
     HeroDataControl& hero = HeroDataControl::Instance();
-    hero.SetHeroDataGold(GetCountryGolds(s) + bonusGold);
+    hero.AddGold(static_cast<int64_t>(GetCountryGolds(s)) + bonusGold);
+    hero.SaveHeroData();
     switch (GetCountryStatus(s)) {
         case CountryStatus::UNCONQUERED:
         case CountryStatus::CONQUERED:
@@ -119,6 +123,8 @@ void CountriesDataControl::WarWon(int s, int t, int bonusGold) {
 }
 
 void CountriesDataControl::FirstBattleWon() {
+    // Paid once: the gold and the flag that says it was paid go together.
+    RecordChange victory;
     HeroDataControl& hero = HeroDataControl::Instance();
     hero.SetHeroDataGold(GameConstants::FIRST_BATTLE_GOLDS);
     hero.SetCurrentCountry(TARGETS - 1);

@@ -23,6 +23,11 @@ struct DataEvents {
     // The stored sound and music switches, applied when the first scene starts.
     std::function<void(bool isSoundOn, bool isMusicOn)> ApplySoundSettings;
 
+    // A save failed: the screen shows the text to the player (once per run of
+    // failures; the next change retries the save).
+    static constexpr const char* SAVE_FAILED_TEXT = "progress could not be saved";
+    std::function<void(const std::string& text)> SaveFailed;
+
     // The process-wide hooks.
     static DataEvents& Current();
     // Clears every hook (tests).

@@ -34,6 +34,14 @@ bool ReadInt(const json& v, int& out) {
     return true;
 }
 
+// An int within [low, high]; anything else leaves the setting as it was.
+bool ReadIntIn(const json& v, int& out, int low, int high) {
+    int value = 0;
+    if (!ReadInt(v, value) || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
 template <Constants::NamedEnum E>
 bool ReadEnum(const json& v, E& out) {
     if (v.is_string()) {
@@ -116,19 +124,19 @@ DeveloperSettings DeveloperSettings::FromJson(const json& j) {
         {"IsResetCambodiaData", [&](const json& v) { return ReadBool(v, s.IsResetCambodiaData); }},
         {"IsResetFullUpdate", [&](const json& v) { return ReadBool(v, s.IsResetFullUpdate); }},
         {"CurrentTestDate", [&](const json& v) { return ReadTestDate(v, s.CurrentTestDate); }},
-        {"TestTotalEnemyCountInGame", [&](const json& v) { return ReadInt(v, s.TestTotalEnemyCountInGame); }},
+        {"TestTotalEnemyCountInGame", [&](const json& v) { return ReadIntIn(v, s.TestTotalEnemyCountInGame, -1, 10000); }},
         {"isTest", [&](const json& v) { return ReadBool(v, s.isTest); }},
-        {"gold", [&](const json& v) { return ReadInt(v, s.gold); }},
-        {"currentCountryIndex", [&](const json& v) { return ReadInt(v, s.currentCountryIndex); }},
-        {"selectedCountryIndex", [&](const json& v) { return ReadInt(v, s.selectedCountryIndex); }},
-        {"heroFlagIndex", [&](const json& v) { return ReadInt(v, s.heroFlagIndex); }},
-        {"heroLife", [&](const json& v) { return ReadInt(v, s.heroLife); }},
+        {"gold", [&](const json& v) { return ReadIntIn(v, s.gold, 0, 100000000); }},
+        {"currentCountryIndex", [&](const json& v) { return ReadIntIn(v, s.currentCountryIndex, 0, 99); }},
+        {"selectedCountryIndex", [&](const json& v) { return ReadIntIn(v, s.selectedCountryIndex, 0, 100); }},
+        {"heroFlagIndex", [&](const json& v) { return ReadIntIn(v, s.heroFlagIndex, -1, 1000); }},
+        {"heroLife", [&](const json& v) { return ReadIntIn(v, s.heroLife, -1, 1000); }},
         {"isSoundOn", [&](const json& v) { return ReadBool(v, s.isSoundOn); }},
         {"isMusicOn", [&](const json& v) { return ReadBool(v, s.isMusicOn); }},
         {"controlType", [&](const json& v) { return ReadEnum(v, s.controlType); }},
-        {"grenadeCapacity", [&](const json& v) { return ReadInt(v, s.grenadeCapacity); }},
-        {"mineCapacity", [&](const json& v) { return ReadInt(v, s.mineCapacity); }},
-        {"openedWeaponSlot", [&](const json& v) { return ReadInt(v, s.openedWeaponSlot); }},
+        {"grenadeCapacity", [&](const json& v) { return ReadIntIn(v, s.grenadeCapacity, 0, 100); }},
+        {"mineCapacity", [&](const json& v) { return ReadIntIn(v, s.mineCapacity, 0, 100); }},
+        {"openedWeaponSlot", [&](const json& v) { return ReadIntIn(v, s.openedWeaponSlot, 1, 16); }},
         {"weapons", [&](const json& v) { return ReadWeapons(v, s.weapons); }},
         {"bonusses", [&](const json& v) { return ReadBools(v, s.bonusses); }},
     };
@@ -137,7 +145,8 @@ DeveloperSettings DeveloperSettings::FromJson(const json& j) {
         if (reader == readers.end()) {
             Complain(key, "is not a developer setting");
         } else if (!reader->second(value)) {
-            Complain(key, "has an unusable value " + value.dump());
+            // Named by its kind only: the value itself may be anything.
+            Complain(key, std::string("has an unusable or out-of-range value (a ") + value.type_name() + ")");
         }
     }
     return s;

@@ -1,5 +1,8 @@
 #include "data/HeroDataControl.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
 #include "data/DataEvents.h"
@@ -35,8 +38,15 @@ void HeroDataControl::ChangeHeroName(const std::string& name) {
     SaveHeroData();
 }
 
+void HeroDataControl::AddGold(int64_t amount) {
+    // Summed wide and held in range: a huge reward never wraps to a debt, a
+    // charge never leaves the purse below nothing.
+    const int64_t sum = static_cast<int64_t>(HERO_DATA.GOLD) + amount;
+    HERO_DATA.GOLD = static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
 void HeroDataControl::SetHeroDataGold(int amount) {
-    HERO_DATA.GOLD += amount;
+    AddGold(amount);
     SaveHeroData();
 }
 
@@ -74,7 +84,7 @@ void HeroDataControl::SetHeroDataUpgrade(HeroUpgradeType type) {
 
 void HeroDataControl::OpenNewSlot() {
     HERO_DATA.WEAPON_SLOT_LEVEL += 1;
-    HERO_DATA.GOLD -= HERO_DATA.WEAPON_SLOT_UPGRADE_PRICE;
+    AddGold(-static_cast<int64_t>(HERO_DATA.WEAPON_SLOT_UPGRADE_PRICE));
     SaveHeroData();
 }
 
@@ -106,7 +116,7 @@ void HeroDataControl::BuyWeapon(WeaponTypesHero type, int buyPrice) {
             break;
     }
     if (auto& report = DataEvents::Current().BuyWeapon) report(type);
-    h.GOLD -= buyPrice;
+    AddGold(-static_cast<int64_t>(buyPrice));
     SaveHeroData();
 }
 
@@ -121,12 +131,12 @@ void HeroDataControl::UnlockSkin(SKINS skin) {
     if (HERO_DATA.IS_SKIN_OPENED.size() <= index) HERO_DATA.IS_SKIN_OPENED.resize(EnumCount<SKINS>, false);
     HERO_DATA.IS_SKIN_OPENED[index] = true;
     HERO_DATA.SKIN = skin;
-    HERO_DATA.GOLD -= HERO_DATA.UNLOCK_SKIN_PRICE;
+    AddGold(-static_cast<int64_t>(HERO_DATA.UNLOCK_SKIN_PRICE));
     SaveHeroData();
 }
 
 void HeroDataControl::BuyBonus(BonusTypes type) {
-    HERO_DATA.GOLD -= BonusConstants::BONUS_PRICES[EnumIndex(type)];
+    AddGold(-static_cast<int64_t>(BonusConstants::BONUS_PRICES[EnumIndex(type)]));
     SaveHeroData();
 }
 

@@ -3,6 +3,7 @@
 // country and campaign position. Every change goes through one operation and
 // writes the record at once. It also holds the country chosen for the next
 // battle, which is not stored.
+#include <cstdint>
 #include <string>
 
 #include "data/PlayerRecords.h"
@@ -48,6 +49,10 @@ public:
     void ResetTutorialData();
     // Slot 0 the hand gun, slot 1 empty (before the weapon upgrade help).
     void SetWeaponSlotGunsToGameStartDefault();
+
+    // Adds (or with a negative amount charges) gold, held within 0 and the
+    // largest int; not saved.
+    void AddGold(int64_t amount);
 
 private:
     void SetSlot(size_t slot, Constants::WeaponTypesHero weapon);

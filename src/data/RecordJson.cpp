@@ -1,6 +1,7 @@
 #include "data/RecordJson.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <utility>
@@ -16,8 +17,11 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
+// Never the whole value: a container is named by its type and size only (a
+// hostile file may nest far too deep to print), a scalar is cut short.
 std::string Describe(const json& value) {
-    std::string text = value.dump();
+    if (value.is_structured()) return std::string(value.type_name()) + " of " + std::to_string(value.size());
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return std::string(value.type_name()) + " " + text;
 }
@@ -34,6 +38,18 @@ std::optional<int> AsInt(const json& value) {
         return static_cast<int>(v);
     }
     return std::nullopt;
+}
+
+int NearestInt(const json& value) {
+    constexpr int LOW = std::numeric_limits<int>::min();
+    constexpr int HIGH = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) return HIGH;
+    if (value.is_number_integer()) return value.get<int64_t>() < 0 ? LOW : HIGH;
+    const double d = value.get<double>();
+    if (std::isnan(d)) return 0;
+    if (d <= LOW) return LOW;
+    if (d >= HIGH) return HIGH;
+    return static_cast<int>(d);
 }
 
 template <Constants::NamedEnum E>
@@ -54,7 +70,9 @@ int Number(E value) {
 // Reads fields of one object; the first wrongly typed field is remembered.
 class FieldReader {
 public:
-    explicit FieldReader(const json& object) : object_(object) {
+    // notes: lenient reading; each wrongly typed or missing field keeps its
+    // default and is noted there, and only a value that is not an object fails.
+    FieldReader(const json& object, RecordNotes* notes) : object_(object), notes_(notes) {
         if (!object_.is_object()) error_ = "not a JSON object but " + Describe(object_);
     }
 
@@ -63,7 +81,15 @@ public:
             if (auto number = AsInt(*v)) {
                 out = *number;
             } else {
-                Fail(name, "an int", *v);
+                // Leniently a number outside the int range (or with a fraction) is
+                // held at the nearest int; the range checks take it from there.
+                if (notes_ != nullptr && v->is_number()) {
+                    out = NearestInt(*v);
+                    notes_->damaged.push_back(std::string("field ") + name + " must be an int, found " +
+                                              Describe(*v) + "; now " + std::to_string(out));
+                } else {
+                    Fail(name, "an int", *v);
+                }
             }
         }
     }
@@ -110,7 +136,9 @@ public:
             std::optional<T> converted = convert(element);
             if (!converted) {
                 Fail(name, expected, element);
-                return;
+                if (notes_ == nullptr) return;
+                // One bad entry takes the default; its neighbours keep their places.
+                converted = T{};
             }
             values.push_back(*converted);
         }
@@ -133,7 +161,12 @@ public:
     }
     // A rule the fields break together (e.g. a list of the wrong length).
     void Require(bool condition, const std::string& why) {
-        if (!condition && error_.empty()) error_ = why;
+        if (condition) return;
+        if (notes_ != nullptr) {
+            notes_->damaged.push_back(why);
+        } else if (error_.empty()) {
+            error_ = why;
+        }
     }
 
     const std::string& Error() const { return error_; }
@@ -143,15 +176,23 @@ private:
     const json* Find(const char* name) const {
         if (!error_.empty()) return nullptr;
         auto it = object_.find(name);
-        if (it == object_.end() || it->is_null()) return nullptr;
+        if (it == object_.end() || it->is_null()) {
+            if (notes_ != nullptr) notes_->missing.push_back(std::string("field ") + name + " is missing");
+            return nullptr;
+        }
         return &*it;
     }
     void Fail(const char* name, const char* expected, const json& found) {
-        if (error_.empty())
-            error_ = std::string("field ") + name + " must be " + expected + ", found " + Describe(found);
+        std::string why = std::string("field ") + name + " must be " + expected + ", found " + Describe(found);
+        if (notes_ != nullptr) {
+            notes_->damaged.push_back(why + "; it takes its default");
+        } else if (error_.empty()) {
+            error_ = std::move(why);
+        }
     }
 
     const json& object_;
+    RecordNotes* notes_;
     std::string error_;
 };
 
@@ -233,9 +274,9 @@ ordered_json IntsToJson(const R& record, const std::array<std::pair<const char*,
 }
 
 template <class R, size_t N>
-std::string IntsFromJson(const json& j, R& record,
-                         const std::array<std::pair<const char*, int R::*>, N>& fields) {
-    FieldReader read(j);
+std::string IntsFromJson(const json& j, R& record, const std::array<std::pair<const char*, int R::*>, N>& fields,
+                         RecordNotes* notes) {
+    FieldReader read(j, notes);
     for (const auto& [name, member] : fields)
         read.Int(name, record.*member);
     return read.Error();
@@ -268,8 +309,8 @@ ordered_json RecordToJson(const DefaultData& r) {
     return j;
 }
 
-std::string RecordFromJson(const json& j, DefaultData& r) {
-    FieldReader read(j);
+std::string RecordFromJson(const json& j, DefaultData& r, RecordNotes* notes) {
+    FieldReader read(j, notes);
     read.Int("VERSION", r.VERSION);
     read.Bool("IS_SOUND_ON", r.IS_SOUND_ON);
     read.Bool("IS_MUSIC_ON", r.IS_MUSIC_ON);
@@ -300,8 +341,8 @@ ordered_json RecordToJson(const CountriesData& r) {
     return j;
 }
 
-std::string RecordFromJson(const json& j, CountriesData& r) {
-    FieldReader read(j);
+std::string RecordFromJson(const json& j, CountriesData& r, RecordNotes* notes) {
+    FieldReader read(j, notes);
     read.EnumList("COUNTRY_STATUSES", r.COUNTRY_STATUSES);
     read.IntList("CONQUERED_TIMES", r.CONQUERED_TIMES);
     // Indexed by power index: a list of another length cannot be trusted.
@@ -326,8 +367,8 @@ ordered_json RecordToJson(const ConqueredData& r) {
     return j;
 }
 
-std::string RecordFromJson(const json& j, ConqueredData& r) {
-    FieldReader read(j);
+std::string RecordFromJson(const json& j, ConqueredData& r, RecordNotes* notes) {
+    FieldReader read(j, notes);
     read.Int("COUNTRY_INDEX", r.COUNTRY_INDEX);
     read.Int("CONQUERED_TIME", r.CONQUERED_TIME);
     read.Int("HERO_FLAG_INDEX", r.HERO_FLAG_INDEX);
@@ -389,8 +430,8 @@ ordered_json RecordToJson(const HeroData& r) {
     return j;
 }
 
-std::string RecordFromJson(const json& j, HeroData& r) {
-    FieldReader read(j);
+std::string RecordFromJson(const json& j, HeroData& r, RecordNotes* notes) {
+    FieldReader read(j, notes);
     read.String("HERO_NAME", r.HERO_NAME);
     read.Int("CURRENT_COUNTRY_INDEX", r.CURRENT_COUNTRY_INDEX);
     read.Int("LIFE_START", r.LIFE_START);
@@ -450,8 +491,8 @@ ordered_json RecordToJson(const BonusData& r) {
     return j;
 }
 
-std::string RecordFromJson(const json& j, BonusData& r) {
-    FieldReader read(j);
+std::string RecordFromJson(const json& j, BonusData& r, RecordNotes* notes) {
+    FieldReader read(j, notes);
     read.Bool("IS_SHIELD_PURCHASED", r.IS_SHIELD_PURCHASED);
     read.Bool("IS_FAST_WALK_PURCHASED", r.IS_FAST_WALK_PURCHASED);
     read.Bool("IS_FREEZE_ALL_PURCHASED", r.IS_FREEZE_ALL_PURCHASED);
@@ -469,8 +510,8 @@ ordered_json RecordToJson(const DailyGiftData& r) {
     return j;
 }
 
-std::string RecordFromJson(const json& j, DailyGiftData& r) {
-    FieldReader read(j);
+std::string RecordFromJson(const json& j, DailyGiftData& r, RecordNotes* notes) {
+    FieldReader read(j, notes);
     read.String("LAST_PLAYED_DATE", r.LAST_PLAYED_DATE);
     read.StringList("PLAYED_IN_A_ROW_DATES", r.PLAYED_IN_A_ROW_DATES);
     read.Bool("IS_DAILY_GIFT_FIRST_TIME_SHOWED", r.IS_DAILY_GIFT_FIRST_TIME_SHOWED);
@@ -498,23 +539,23 @@ ordered_json RecordToJson(const FreezeCircleUpgradeData& r) {
     return IntsToJson(r, FREEZE_CIRCLE_FIELDS);
 }
 
-std::string RecordFromJson(const json& j, HandGunUpgradeData& r) {
-    return IntsFromJson(j, r, HAND_GUN_FIELDS);
+std::string RecordFromJson(const json& j, HandGunUpgradeData& r, RecordNotes* notes) {
+    return IntsFromJson(j, r, HAND_GUN_FIELDS, notes);
 }
-std::string RecordFromJson(const json& j, MachineGunUpgradeData& r) {
-    return IntsFromJson(j, r, MACHINE_GUN_FIELDS);
+std::string RecordFromJson(const json& j, MachineGunUpgradeData& r, RecordNotes* notes) {
+    return IntsFromJson(j, r, MACHINE_GUN_FIELDS, notes);
 }
-std::string RecordFromJson(const json& j, ShotGunUpgradeData& r) {
-    return IntsFromJson(j, r, SHOT_GUN_FIELDS);
+std::string RecordFromJson(const json& j, ShotGunUpgradeData& r, RecordNotes* notes) {
+    return IntsFromJson(j, r, SHOT_GUN_FIELDS, notes);
 }
-std::string RecordFromJson(const json& j, GaussGunUpgradeData& r) {
-    return IntsFromJson(j, r, GAUSS_GUN_FIELDS);
+std::string RecordFromJson(const json& j, GaussGunUpgradeData& r, RecordNotes* notes) {
+    return IntsFromJson(j, r, GAUSS_GUN_FIELDS, notes);
 }
-std::string RecordFromJson(const json& j, MissileRainUpgradeData& r) {
-    return IntsFromJson(j, r, MISSILE_RAIN_FIELDS);
+std::string RecordFromJson(const json& j, MissileRainUpgradeData& r, RecordNotes* notes) {
+    return IntsFromJson(j, r, MISSILE_RAIN_FIELDS, notes);
 }
-std::string RecordFromJson(const json& j, FreezeCircleUpgradeData& r) {
-    return IntsFromJson(j, r, FREEZE_CIRCLE_FIELDS);
+std::string RecordFromJson(const json& j, FreezeCircleUpgradeData& r, RecordNotes* notes) {
+    return IntsFromJson(j, r, FREEZE_CIRCLE_FIELDS, notes);
 }
 
 // ---- names ----

@@ -6,6 +6,7 @@
 // wrong type makes the whole record unusable, so that a damaged file is kept
 // aside instead of being half-read and overwritten.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,20 +28,30 @@ nlohmann::ordered_json RecordToJson(const GaussGunUpgradeData& record);
 nlohmann::ordered_json RecordToJson(const MissileRainUpgradeData& record);
 nlohmann::ordered_json RecordToJson(const FreezeCircleUpgradeData& record);
 
+// What a lenient read found: fields that were damaged (wrong type, a bad list
+// entry, a list of the wrong length) and fields that were missing. Each such
+// field keeps its construction default (a bad list entry the element's).
+struct RecordNotes {
+    std::vector<std::string> damaged;
+    std::vector<std::string> missing;
+};
+
 // Fills `record` from a JSON object. Returns empty on success, otherwise why
 // the object is not a usable record (the record is then in an unknown state).
-std::string RecordFromJson(const nlohmann::json& json, DefaultData& record);
-std::string RecordFromJson(const nlohmann::json& json, CountriesData& record);
-std::string RecordFromJson(const nlohmann::json& json, ConqueredData& record);
-std::string RecordFromJson(const nlohmann::json& json, HeroData& record);
-std::string RecordFromJson(const nlohmann::json& json, BonusData& record);
-std::string RecordFromJson(const nlohmann::json& json, DailyGiftData& record);
-std::string RecordFromJson(const nlohmann::json& json, HandGunUpgradeData& record);
-std::string RecordFromJson(const nlohmann::json& json, MachineGunUpgradeData& record);
-std::string RecordFromJson(const nlohmann::json& json, ShotGunUpgradeData& record);
-std::string RecordFromJson(const nlohmann::json& json, GaussGunUpgradeData& record);
-std::string RecordFromJson(const nlohmann::json& json, MissileRainUpgradeData& record);
-std::string RecordFromJson(const nlohmann::json& json, FreezeCircleUpgradeData& record);
+// With `notes` the read is lenient: it fails only for a value that is not an
+// object, and notes every field it could not take.
+std::string RecordFromJson(const nlohmann::json& json, DefaultData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, CountriesData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, ConqueredData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, HeroData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, BonusData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, DailyGiftData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, HandGunUpgradeData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, MachineGunUpgradeData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, ShotGunUpgradeData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, GaussGunUpgradeData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, MissileRainUpgradeData& record, RecordNotes* notes = nullptr);
+std::string RecordFromJson(const nlohmann::json& json, FreezeCircleUpgradeData& record, RecordNotes* notes = nullptr);
 
 // The record's class name, for log lines ("HeroData").
 const char* RecordName(const DefaultData&);

@@ -22,20 +22,23 @@ bool RecordStore::Exists(std::string_view fileName) const {
     return !path.empty() && std::filesystem::exists(path, ec);
 }
 
+std::string RecordStore::JsonText(const nlohmann::ordered_json& json, std::string_view fileName) {
+    try {
+        return json.dump(2) + '\n';
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error("Save Error: cannot write " + std::string(fileName) + ": " + e.what());
+        return {};
+    }
+}
+
 bool RecordStore::WriteRecord(const nlohmann::ordered_json& json, std::string_view fileName) {
     engine::PathResult path = folder_.PathOf(fileName);
     if (!path.Ok()) {
         engine::Log::Error("Save Error: " + path.error);
         return false;
     }
-    std::string text;
-    try {
-        text = json.dump(2);
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error("Save Error: cannot write '" + path.path.string() + "': " + e.what());
-        return false;
-    }
-    text += '\n';
+    const std::string text = JsonText(json, fileName);
+    if (text.empty()) return false;
     engine::WriteResult written = engine::WriteFileAtomic(path.path, text);
     if (!written) {
         engine::Log::Error("Save Error: " + written.error);
@@ -44,20 +47,37 @@ bool RecordStore::WriteRecord(const nlohmann::ordered_json& json, std::string_vi
     return true;
 }
 
-std::optional<nlohmann::json> RecordStore::ReadRecord(std::string_view fileName) {
+RecordStore::RawRecord RecordStore::ReadRecord(std::string_view fileName) {
+    RawRecord raw;
     engine::PathResult path = folder_.PathOf(fileName);
     if (!path.Ok()) {
         engine::Log::Error("Load Error: " + path.error);
-        return std::nullopt;
+        raw.outcome = LoadOutcome::UNREADABLE;
+        raw.error = path.error;
+        return raw;
     }
     engine::JsonReadResult read = engine::ReadRecordFile(path.path);
-    if (read.Ok()) return std::move(read.json);
-    if (read.status == engine::ReadStatus::MISSING) {
-        engine::Log::Warning("File not found! (" + std::string(fileName) + ")");
-        return std::nullopt;
+    raw.error = read.error;
+    switch (read.status) {
+        case engine::ReadStatus::OK:
+            raw.outcome = LoadOutcome::OK;
+            raw.json = std::move(read.json);
+            break;
+        case engine::ReadStatus::MISSING:
+            engine::Log::Warning("File not found! (" + std::string(fileName) + ")");
+            raw.outcome = LoadOutcome::MISSING;
+            break;
+        case engine::ReadStatus::UNREADABLE:
+            // Not ours to replace: it may hold the player's progress behind a passing fault.
+            engine::Log::Error("Load Error: " + read.error);
+            raw.outcome = LoadOutcome::UNREADABLE;
+            break;
+        case engine::ReadStatus::MALFORMED:
+            SetAside(fileName, read.error);
+            raw.outcome = LoadOutcome::SET_ASIDE;
+            break;
     }
-    SetAside(fileName, read.error);
-    return std::nullopt;
+    return raw;
 }
 
 void RecordStore::SetAside(std::string_view fileName, const std::string& why) {

@@ -3,10 +3,14 @@
 // atomically, plus the key-value preferences. Owners load and save through
 // SaveLoad, which keeps one of these.
 //
-// A record file that exists but cannot be used (unreadable, not JSON, a field
-// of the wrong type) is moved aside under a timestamped name and reported;
-// the caller then goes on as for a missing file. Nothing the player had is
-// ever silently overwritten.
+// Records are read leniently, field by field: a damaged field keeps its
+// default and is reported, the rest of the record stands. A file that is not
+// a record at all (not JSON, not an object, too large, nesting too deep, a
+// FIFO or a device) is moved aside under a timestamped name and reported; the
+// caller then goes on as for a missing file. A file that exists but cannot be
+// read (permissions, I/O errors) is left alone and reported as UNREADABLE:
+// the caller must stop rather than replace it. Nothing the player had is ever
+// silently overwritten.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +27,19 @@
 
 namespace GameData {
 
+// How a record file was found.
+enum class LoadOutcome { OK, MISSING, SET_ASIDE, UNREADABLE };
+
+template <class T>
+struct LoadedRecord {
+    LoadOutcome outcome = LoadOutcome::MISSING;
+    T record{};
+    // Fields that were damaged or missing (OK only).
+    RecordNotes notes;
+    // Why the file was set aside or cannot be read.
+    std::string error;
+};
+
 class RecordStore {
 public:
     explicit RecordStore(const engine::DataFolder& folder);
@@ -38,19 +55,40 @@ public:
         return WriteRecord(RecordToJson(record), fileName);
     }
 
-    // The stored record; nothing when the file is missing (logged as a warning)
-    // or unusable (logged and moved aside).
+    // The record text as it is stored; empty (logged) when it cannot be written as JSON.
+    template <class T>
+    static std::string TextOf(const T& record, std::string_view fileName) {
+        return JsonText(RecordToJson(record), fileName);
+    }
+
+    // The stored record, read leniently. Damaged fields are logged here; the
+    // caller decides whether to keep a copy of the damaged file.
+    template <class T>
+    LoadedRecord<T> LoadRecord(std::string_view fileName) {
+        LoadedRecord<T> loaded;
+        RawRecord raw = ReadRecord(fileName);
+        loaded.outcome = raw.outcome;
+        loaded.error = raw.error;
+        if (raw.outcome != LoadOutcome::OK) return loaded;
+        std::string error = RecordFromJson(raw.json, loaded.record, &loaded.notes);
+        if (!error.empty()) {
+            loaded.outcome = LoadOutcome::SET_ASIDE;
+            loaded.error = std::string("not a usable ") + RecordName(loaded.record) + ": " + error;
+            SetAside(fileName, loaded.error);
+            return loaded;
+        }
+        for (const std::string& why : loaded.notes.damaged)
+            engine::Log::Error("Load Error: '" + PathOf(fileName).string() + "': " + why);
+        return loaded;
+    }
+
+    // The stored record; nothing when the file is missing (logged as a warning),
+    // not a record (logged and moved aside) or cannot be read (logged).
     template <class T>
     std::optional<T> LoadData(std::string_view fileName) {
-        std::optional<nlohmann::json> json = ReadRecord(fileName);
-        if (!json) return std::nullopt;
-        T record{};
-        std::string error = RecordFromJson(*json, record);
-        if (!error.empty()) {
-            SetAside(fileName, std::string("not a usable ") + RecordName(record) + ": " + error);
-            return std::nullopt;
-        }
-        return record;
+        LoadedRecord<T> loaded = LoadRecord<T>(fileName);
+        if (loaded.outcome != LoadOutcome::OK) return std::nullopt;
+        return std::move(loaded.record);
     }
 
     engine::Prefs& Prefs() { return prefs_; }
@@ -77,8 +115,14 @@ public:
     }
 
 private:
+    struct RawRecord {
+        LoadOutcome outcome = LoadOutcome::MISSING;
+        nlohmann::json json;
+        std::string error;
+    };
+    static std::string JsonText(const nlohmann::ordered_json& json, std::string_view fileName);
     bool WriteRecord(const nlohmann::ordered_json& json, std::string_view fileName);
-    std::optional<nlohmann::json> ReadRecord(std::string_view fileName);
+    RawRecord ReadRecord(std::string_view fileName);
     void SetAside(std::string_view fileName, const std::string& why);
 
     engine::DataFolder folder_;

@@ -19,6 +19,9 @@
 #include "data/WeaponUpgradeRecords.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileJournal.h"
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/SaveQueue.h"
 #include "foundation/Singleton.h"
 
 namespace GameData {
@@ -39,6 +42,11 @@ struct SaveLoadSettings {
     bool isReset = false;
     // Copied into a new profile's LAST_COUNTRY_READY_INDEX.
     int lastCountryReadyIndex = 0;
+    // Write on a worker thread, so that no frame waits for the disk (the game).
+    // Off, every change is on the disk when the operation returns (tests, tools).
+    bool isBackgroundSaving = false;
+    // Flush every write to the disk; off only for a throw-away data folder.
+    bool isDurable = true;
 };
 
 // The records as the last preparation left them; owners fall back on these
@@ -76,6 +84,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Tells the player, once, when progress could not be saved.
+    void Update() override;
 
     // Whether the last preparation succeeded. It fails only on an unusable
     // balance document; DataError() then says which problem, and the game
@@ -86,7 +96,7 @@ public:
     // Whole-record storage.
     template <class T>
     void SaveData(const T& record, std::string_view fileName) {
-        if (store_) store_->SaveData(record, fileName);
+        SaveText(fileName, GameData::RecordStore::TextOf(record, fileName));
     }
     template <class T>
     std::optional<T> LoadData(std::string_view fileName) {
@@ -145,6 +155,8 @@ public:
 
     // For the data owners: the instance's storage, or a logged failure when
     // there is no SaveLoad (an owner used on its own keeps its data in memory).
+    // Inside a RecordChange the record joins the change; otherwise it is
+    // committed on its own. False when it is known not to have reached the disk.
     template <class T>
     static bool Save(const T& record, std::string_view fileName) {
         SaveLoad* saveLoad = Instance();
@@ -152,8 +164,20 @@ public:
             engine::Log::Error("Save Error: no data folder is open for " + std::string(fileName));
             return false;
         }
-        return saveLoad->store_->SaveData(record, fileName);
+        return saveLoad->SaveText(fileName, GameData::RecordStore::TextOf(record, fileName));
     }
+    // The stored text of a record, saved as Save does.
+    bool SaveText(std::string_view fileName, std::string text);
+
+    // The frame of a RecordChange (use that class, not these).
+    void BeginChange();
+    void EndChange();
+
+    // Waits for every change to reach the disk. False when some save failed
+    // during the run (the process should say so in its exit status).
+    bool FinishSaving();
+    // Some save failed during this run.
+    bool HasSaveFailed() const;
     template <class T>
     static std::optional<T> Load(std::string_view fileName) {
         SaveLoad* saveLoad = Instance();
@@ -164,9 +188,34 @@ public:
     static const GameData::DeveloperSettings& DeveloperSettingsOrDefault();
 
 private:
+    // Opens the folder for this run: usable, locked, leftovers of a kill cleared.
+    bool OpenFolder();
+    // Copies every record into a dated folder before a reset; false when it could not.
+    bool BackupRecords(const std::string& why);
+    // The stored profile's VERSION: none, a valid number, or damaged.
+    enum class StoredVersion { NONE, VALID, DAMAGED };
+    StoredVersion ReadStoredVersion(int& version);
+    // A stored record for preparation; records a stop reason when it cannot be read.
+    template <class T>
+    std::optional<T> LoadForPreparation(std::string_view fileName, GameData::RecordNotes& notes);
+    // Logs what was repaired in a stored record and keeps a copy of the damaged file.
+    void ReportRepairs(std::string_view fileName, const GameData::RecordNotes& read,
+                       const std::vector<std::string>& repaired);
+    template <class R, class E, class Reconcile>
+    R PrepareWeapon(std::string_view file, bool rebuild, const E& entry, Reconcile reconcile);
+    // The campaign's rules across the prepared records, repaired and logged.
+    void CheckCampaign();
+    void CheckSaveFailure();
     void ApplyTestPreset();
 
     engine::DataFolder folder_;
+    bool isBackgroundSaving_ = false;
+    engine::WriteOptions writeOptions_;
+    std::unique_ptr<engine::FolderLock> lock_;
+    std::unique_ptr<engine::SaveQueue> queue_;
+    int changeDepth_ = 0;
+    std::vector<engine::FileChange> openChange_;
+    bool isBackedUp_ = false;
     std::optional<GameData::DeveloperSettings> givenDeveloper_;
     std::unique_ptr<GameData::RecordStore> store_;
     GameData::GameDataLoader* loader_ = nullptr;

@@ -7,6 +7,7 @@
 #include "data/FileNames.h"
 #include "data/GameDataControl.h"
 #include "data/HeroDataControl.h"
+#include "data/RecordChange.h"
 #include "data/SaveLoad.h"
 #include "data/UpgradeQuantities.h"
 
@@ -98,6 +99,8 @@ void WeaponsControlData::UpgradeWeapon(WeaponTypesHero type, int upgradePrice) {
             break;
     }
     if (auto& report = DataEvents::Current().UpgradeWeapon) report(type, level);
+    // The upgrade and its price are one step on the disk.
+    RecordChange purchase;
     SaveWeaponUpgradesData();
     HeroDataControl::Instance().SetHeroDataGold(-upgradePrice);
 }

@@ -138,7 +138,7 @@ TEST_F(AppFlow, ACountryBattleOnAFreshProfileWinsTheFirstBattleAndOpensTheCountr
     Stop();
     Boot();
     EXPECT_TRUE(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted);
-    EXPECT_EQ(Status(50), CountryStatus::CURRENT);
+    EXPECT_EQ(Status(50), CountryStatus::UNCONQUERED) << "opened out of turn";
     EXPECT_EQ(Status(99), CountryStatus::CURRENT) << "the campaign's own current country stays";
     EXPECT_EQ(Status(49), CountryStatus::LOCKED);
 

@@ -61,7 +61,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$app" --battle 50 --headless --frames 120 --s
 tr -d ' \n' <"$tmp/country/dflt" | grep -q '"IS_FIRST_BATTLE_COMPLETED":true' \
   || fail "--battle 50 did not mark the first battle won"
 statuses=$(tr -d ' \n' <"$tmp/country/cntrs" | sed 's/.*"COUNTRY_STATUSES":\[\([^]]*\)\].*/\1/')
-[ "$(cut -d, -f51 <<<"$statuses")" = 2 ] || fail "--battle 50 did not make country 50 current: $statuses"
+[ "$(cut -d, -f51 <<<"$statuses")" = 1 ] || fail "--battle 50 did not open country 50 out of turn: $statuses"
 [ "$(cut -d, -f100 <<<"$statuses")" = 2 ] || fail "--battle 50 changed country 99: $statuses"
 # That profile has won the first battle: it cannot be opened again.
 "$app" --headless --frames 1 --battle 100 --data-dir "$tmp/country" 2>"$tmp/err"; code=$?
@@ -92,6 +92,19 @@ for bad in "--frame-times $tmp/x.txt" "--frame-times $tmp/x.txt --battle 0 --hea
   [ $code -eq 2 ] || fail "'$bad' exited $code, not 2"
   [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "'$bad' said more than one line: $(cat "$tmp/err")"
 done
+
+# A data folder that cannot keep progress, or one another game holds: status 2, one line, nothing played.
+"$app" --headless --frames 1 --data-dir "$tmp/country/cntrs" 2>"$tmp/err"; code=$?
+[ $code -eq 2 ] || fail "a file as --data-dir exited $code, not 2"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "a file as --data-dir said more than one line: $(cat "$tmp/err")"
+env -u DISPLAY -u WAYLAND_DISPLAY "$app" --headless --frames 100000 --data-dir "$tmp/held" >/dev/null 2>&1 &
+holder=$!
+for _ in $(seq 100); do [ -f "$tmp/held/hrdt" ] && break; sleep 0.1; done
+"$app" --headless --frames 1 --data-dir "$tmp/held" 2>"$tmp/err"; code=$?
+kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null
+[ $code -eq 2 ] || fail "a second game on one data folder exited $code, not 2"
+grep -q "in use" "$tmp/err" || fail "a second game on one data folder did not say why: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "a second game on one data folder said more than one line: $(cat "$tmp/err")"
 
 # A real window, where there is a display server to open it on.
 if command -v xvfb-run >/dev/null 2>&1; then

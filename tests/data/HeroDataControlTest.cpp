@@ -1,5 +1,7 @@
 // The hero record's operations, each written at once.
 #include "DataTestSupport.h"
+#include "data/CountriesDataControl.h"
+#include "data/DefaultDataControl.h"
 #include "data/DataEvents.h"
 #include "data/FileNames.h"
 #include "data/HeroDataControl.h"
@@ -30,9 +32,10 @@ TEST_F(HeroTest, GoldGoesUpAndDownWithoutABalanceCheck) {
     EXPECT_EQ(Hero().HERO_DATA.GOLD, 850);
     Hero().SetHeroDataGold(100);
     EXPECT_EQ(Hero().HERO_DATA.GOLD, 950);
+    // The screens check the balance; the record only never goes below nothing.
     Hero().SetHeroDataGold(-2000);
-    EXPECT_EQ(Hero().HERO_DATA.GOLD, -1050) << "the screens check the balance, not the record";
-    EXPECT_EQ(Stored().GOLD, -1050);
+    EXPECT_EQ(Hero().HERO_DATA.GOLD, 0);
+    EXPECT_EQ(Stored().GOLD, 0);
 }
 
 TEST_F(HeroTest, UpgradesStepTheirValueAndReportIt) {
@@ -141,6 +144,11 @@ TEST_F(HeroTest, TrainingLoadoutAndBack) {
 TEST_F(HeroTest, NameFlagAndCountries) {
     Hero().ChangeHeroName("Kara");
     Hero().SetSelectedFlagIndex(180);
+    // A campaign that stands at 77, so that the next start finds it consistent.
+    auto& countries = CountriesDataControl::Instance();
+    for (int i = 99; i > 77; --i) countries.SetCountryStatus(i, Constants::CountryStatus::CONQUERED);
+    countries.SetCountryStatus(77, Constants::CountryStatus::CURRENT);
+    DefaultDataControl::Instance().SetFirstBattleComplete(true);
     Hero().SetCurrentCountry(77);
     Hero().SetSelectedCountryIndex(12);
     HeroData stored = Stored();

@@ -110,6 +110,10 @@ TEST_F(SaveLoadTest, ALaterStartKeepsWhatThePlayerHas) {
     HeroDataControl::Instance().SetHeroDataGold(750);
     HeroDataControl::Instance().ChangeHeroName("Ada");
     CountriesDataControl::Instance().SetCountryStatus(99, CountryStatus::CONQUERED, 80);
+    // A consistent campaign: the next start has nothing to repair.
+    CountriesDataControl::Instance().SetCountryStatus(98, CountryStatus::CURRENT);
+    HeroDataControl::Instance().SetCurrentCountry(98);
+    DefaultDataControl::Instance().SetFirstBattleComplete(true);
     DefaultDataControl::Instance().SetTutorialComplete(true);
     WeaponsControlData::Instance().UpgradeWeapon(WeaponTypesHero::MACHINE_GUN, 0);
     const std::string device = run_->SaveLoad().DeviceUniqueIdentifier();

@@ -76,12 +76,33 @@ TEST_F(SimWar, BadRecordsAndArgumentsGiveStatus2AndAReason) {
     Write(Path("country.json"),
           R"({"version":1,"country":300,"seed":1,"screen":[1080,1920],"frameTime":0.0166,"maxSeconds":10,)"
           R"("balanceHash":"x","input":{"events":[]},"result":{"stateHash":"0"}})");
+    const std::string good =
+        R"({"version":1,"country":50,"seed":1,"screen":[1080,1920],"frameTime":0.0166,"maxSeconds":10,)"
+        R"("balanceHash":"x","result":{"stateHash":"0"},)";
+    Write(Path("truncated.json"), good.substr(0, 60));
+    Write(Path("foreign.json"), "\x89PNG\r\n\x1a\n binary");
+    Write(Path("seconds.json"), R"({"version":1,"country":50,"seed":1,"screen":[1080,1920],"frameTime":0.0166,)"
+                                R"("maxSeconds":1e39,"balanceHash":"x","input":{"events":[]},"result":{"stateHash":"0"}})");
+    Write(Path("negative.json"), good.substr(0, good.find("\"maxSeconds\":10")) + R"("maxSeconds":-5,)" +
+                                     R"("balanceHash":"x","input":{"events":[]},"result":{"stateHash":"0"}})");
+    Write(Path("touch.json"), good + R"("input":{"events":[{"frame":3,"type":"DOWN","finger":0,"x":1e30,"y":4}]}})");
+    Write(Path("late.json"), good + R"("input":{"events":[{"frame":99999999,"type":"DOWN","finger":0,"x":1,"y":4}]}})");
+    Write(Path("deep.json"), std::string(100000, '[') + std::string(100000, ']'));
+    std::filesystem::create_directory(Path("folder.json"));
     struct Case {
         std::string arguments;
         const char* reason;
     };
     const Case cases[] = {
         {"replay " + Path("missing.json"), "cannot open"},
+        {"replay " + Path("folder.json"), "Is a directory"},
+        {"replay " + Path("truncated.json"), "is not valid JSON"},
+        {"replay " + Path("foreign.json"), "is not valid JSON"},
+        {"replay " + Path("deep.json"), "nests deeper"},
+        {"replay " + Path("seconds.json"), "\"maxSeconds\" must be in"},
+        {"replay " + Path("negative.json"), "\"maxSeconds\" must be in"},
+        {"replay " + Path("touch.json"), "lies off the screen"},
+        {"replay " + Path("late.json"), "lies outside the war"},
         {"replay " + Path("text.json"), "is not valid JSON"},
         {"replay " + Path("array.json"), "not a JSON object"},
         {"replay " + Path("country.json"), "\"country\" must be 0..100"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/RecordChange.h"
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
@@ -254,6 +255,7 @@ private:
                 const HeroRow row = HeroUpgradeRow(h, p.upgrade);
                 if (row.current >= row.max) return Step::DONE;
                 if (!Pay(row.price)) return Step::SHORT;
+                GameData::RecordChange purchase;
                 heroData.SetHeroDataUpgrade(p.upgrade);
                 heroData.SetHeroDataGold(-row.price);
                 report.bought.emplace_back(row.name);
@@ -270,6 +272,7 @@ private:
                 auto& profile = GameData::DefaultDataControl::Instance();
                 if (profile.IsBonusPurchased(p.bonus)) return Step::DONE;
                 if (!Pay(Constants::BonusConstants::BONUS_PRICES[Constants::EnumIndex(p.bonus)])) return Step::SHORT;
+                GameData::RecordChange purchase;
                 profile.SetBonusPurchased(p.bonus);
                 heroData.BuyBonus(p.bonus);
                 report.bought.push_back("BONUS_" + std::string(Constants::EnumName(p.bonus)));
@@ -304,6 +307,8 @@ std::string ProfileLoadoutNames() { return "fresh, earned or full"; }
 
 ShopReport SetUpProfile(ProfileLoadout loadout, int country) {
     if (loadout == ProfileLoadout::FRESH) return {};
+    // The whole set-up is one change of the records: one write of each, not one per purchase.
+    GameData::RecordChange setUp;
     auto& heroData = GameData::HeroDataControl::Instance();
     auto& countries = GameData::CountriesDataControl::Instance();
     // The campaign runs from the weakest country up; each victory pays the

@@ -61,6 +61,8 @@ struct CountryRow {
     int wins = 0;
     int defeats = 0;
     int timeouts = 0;
+    // Wars that ended in an error rather than an outcome.
+    int failed = 0;
     std::vector<float> times;
     std::vector<int> lives;
 };
@@ -120,29 +122,33 @@ int BalanceCommand(CommandArgs& args) {
 
     const bool isJson = args.Has("json");
     if (!isJson) {
-        std::printf("%-7s %-24s %7s %6s %5s %8s %6s %6s\n", "country", "name", "enemies", "gold", "wins",
-                    "win rate", "time s", "lives");
+        std::printf("%-7s %-24s %7s %6s %5s %8s %6s %6s %6s\n", "country", "name", "enemies", "gold", "wins",
+                    "win rate", "time s", "lives", "failed");
         std::fflush(stdout);
     }
     std::vector<int> done(rows.size(), 0);
     size_t printed = 0;
-    bool isBroken = false;
+    int failedWars = 0;
     auto printRow = [&](const CountryRow& row) {
-        std::printf("%-7d %-24s %7d %6d %5d %7.0f%% %6.0f %6.1f\n", row.country, row.name.c_str(), row.enemies,
-                    row.goldEarned, row.wins, 100.0 * row.wins / runs, Median(row.times), Median(row.lives));
+        std::printf("%-7d %-24s %7d %6d %5d %7.0f%% %6.0f %6.1f %6d\n", row.country, row.name.c_str(), row.enemies,
+                    row.goldEarned, row.wins, 100.0 * row.wins / runs, Median(row.times), Median(row.lives),
+                    row.failed);
         std::fflush(stdout);
     };
     const auto wallStart = std::chrono::steady_clock::now();
     RunChildren(self, wars, jobs, [&](size_t index, const ChildRun& child) {
         CountryRow& row = rows[index / static_cast<size_t>(runs)];
         const nlohmann::json r = nlohmann::json::parse(child.out, nullptr, false);
+        // A war that fails is counted in its row and the others go on.
+        const size_t rowIndex = index / static_cast<size_t>(runs);
         if (child.status != EXIT_OK || !r.is_object()) {
-            if (!isBroken) {
-                std::cerr << "karvelon-sim balance: the war \"";
-                for (const std::string& w : wars[index]) std::cerr << w << ' ';
-                std::cerr << "\" failed with status " << child.status << std::endl;
-            }
-            isBroken = true;
+            std::cerr << "karvelon-sim balance: the war \"";
+            for (const std::string& w : wars[index]) std::cerr << w << ' ';
+            std::cerr << "\" failed with status " << child.status << std::endl;
+            ++row.failed;
+            ++failedWars;
+            ++done[rowIndex];
+            while (!isJson && printed < rows.size() && done[printed] == runs) printRow(rows[printed++]);
             return;
         }
         row.enemies = r.value("total", 0);
@@ -158,11 +164,10 @@ int BalanceCommand(CommandArgs& args) {
             ++row.timeouts;
         }
         // Rows are printed in order as soon as all their wars are in.
-        ++done[index / static_cast<size_t>(runs)];
-        while (!isJson && !isBroken && printed < rows.size() && done[printed] == runs) printRow(rows[printed++]);
+        ++done[rowIndex];
+        while (!isJson && printed < rows.size() && done[printed] == runs) printRow(rows[printed++]);
     });
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (isBroken) return EXIT_BAD;
 
     if (isJson) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
@@ -177,6 +182,7 @@ int BalanceCommand(CommandArgs& args) {
             j["wins"] = row.wins;
             j["defeats"] = row.defeats;
             j["timeouts"] = row.timeouts;
+            j["failed"] = row.failed;
             j["winRate"] = static_cast<double>(row.wins) / runs;
             j["medianWarTime"] = Median(row.times);
             j["medianLivesLeft"] = Median(row.lives);
@@ -187,7 +193,8 @@ int BalanceCommand(CommandArgs& args) {
         std::printf("%zu wars (bot %s, loadout %s) in %.1f s on %d jobs\n", wars.size(), bot.c_str(), loadout.c_str(),
                     wallSeconds, jobs);
     }
-    return EXIT_OK;
+    // The table is whole; the status still tells a script that some war failed.
+    return failedWars > 0 ? EXIT_MISMATCH : EXIT_OK;
 }
 
 }  // namespace sim

@@ -1,10 +1,10 @@
 // replay FILE [--json]: plays a recorded war again from its touches and checks
 // that it ends in the same state. Status 1 when it does not.
-#include <fstream>
 #include <iostream>
 
 #include "Commands.h"
 #include "WarRecord.h"
+#include "engine/storage/RecordFile.h"
 
 namespace sim {
 
@@ -17,10 +17,12 @@ int ReplayCommand(CommandArgs& args) {
     if (!args.Parse({"json"}, {}, error)) return Fail(args.command, error + " (usage: " + USAGE + ")");
     if (args.positionals.size() != 1) return Fail(args.command, std::string("one record file expected (usage: ") + USAGE + ")");
     const std::string& path = args.positionals[0];
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(args.command, "cannot open \"" + path + "\"");
-    nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
-    if (record.is_discarded()) return Fail(args.command, "\"" + path + "\" is not valid JSON");
+    // A regular file of at most 1 MiB, nesting kept shallow: a folder, a device or a
+    // hostile file is one line and status 2, never a crash.
+    engine::JsonReadResult read = engine::ReadJsonFile(path);
+    if (read.status == engine::ReadStatus::MISSING) return Fail(args.command, "cannot open \"" + path + "\"");
+    if (!read.Ok()) return Fail(args.command, read.error);
+    const nlohmann::json& record = read.json;
     std::string recordedHash;
     std::string balanceHash;
     auto setup = ReadRecord(record, recordedHash, balanceHash, error);

@@ -1,5 +1,6 @@
 #include "WarRecord.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,9 @@
 namespace sim {
 
 namespace {
+
+// A war never lasts a day.
+constexpr float MAX_WAR_SECONDS = 86400.0f;
 
 nlohmann::ordered_json LoadoutJson(const Bot::Loadout& loadout) {
     nlohmann::ordered_json out;
@@ -160,6 +164,9 @@ std::optional<WarSetup> ReadRecord(const nlohmann::json& record, std::string& st
         if (!(setup.options.frameTime > 0.0f && setup.options.frameTime <= 0.1f))
             throw std::runtime_error("\"frameTime\" must be in (0, 0.1]");
         setup.options.maxSeconds = record.at("maxSeconds").get<float>();
+        if (!std::isfinite(setup.options.maxSeconds) || setup.options.maxSeconds <= 0.0f ||
+            setup.options.maxSeconds > MAX_WAR_SECONDS)
+            throw std::runtime_error("\"maxSeconds\" must be in (0, " + std::to_string(int(MAX_WAR_SECONDS)) + "]");
         // "loadout" names the profile; older records held the slots there, and a record
         // without it was fought with a fresh profile.
         if (record.contains("loadout")) {
@@ -181,6 +188,21 @@ std::optional<WarSetup> ReadRecord(const nlohmann::json& record, std::string& st
         std::string inputError;
         auto input = engine::ScriptedInput::FromJson(record.at("input").dump(), &inputError);
         if (!input) throw std::runtime_error("\"input\": " + inputError);
+        // Touches land on the screen (a drag may run a screen beyond its edge), in frames the war can reach.
+        const float width = static_cast<float>(setup.screenWidth);
+        const float height = static_cast<float>(setup.screenHeight);
+        // A war may run a little past its last second while it ends.
+        const double lastFrame = (setup.options.maxSeconds + 2.0) / setup.options.frameTime;
+        for (const engine::ScriptedInput::Entry& entry : input->Entries()) {
+            const engine::Vec2 p = entry.event.position;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || p.x < -width || p.x > 2 * width || p.y < -height ||
+                p.y > 2 * height)
+                throw std::runtime_error("\"input\": a touch at frame " + std::to_string(entry.frame) +
+                                         " lies off the screen");
+            if (entry.frame < 0 || static_cast<double>(entry.frame) > lastFrame)
+                throw std::runtime_error("\"input\": an event at frame " + std::to_string(entry.frame) +
+                                         " lies outside the war");
+        }
         setup.options.replayInput = std::move(*input);
         return setup;
     } catch (const std::exception& e) {

@@ -50,7 +50,13 @@ int main(int argc, char** argv) {
         sim::CommandArgs args;
         args.command = words[0];
         args.words.assign(words.begin() + 1, words.end());
-        return command.run(args);
+        // Bad input is one line and status 2 whatever throws; nothing aborts.
+        try {
+            return command.run(args);
+        } catch (const std::exception& e) {
+            std::cerr << "karvelon-sim " << command.name << ": " << e.what() << std::endl;
+            return sim::EXIT_BAD;
+        }
     }
     PrintUsage(std::cerr);
     std::cerr << "karvelon-sim: unknown command \"" << words[0] << "\"" << std::endl;

@@ -22,6 +22,11 @@ AtomicWriteHook& WriteHook() {
     return hook;
 }
 
+StorageStepHook& StepHook() {
+    static StorageStepHook hook;
+    return hook;
+}
+
 std::string ErrnoText(int error) {
     return std::error_code(error, std::generic_category()).message();
 }
@@ -88,9 +93,27 @@ void SetAtomicWriteHookForTest(AtomicWriteHook hook) {
     WriteHook() = std::move(hook);
 }
 
-WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+void SetStorageStepHookForTest(StorageStepHook hook) {
+    StepHook() = std::move(hook);
+}
+
+int StorageStepForTest(StorageStep step, const fs::path& path) {
+    return StepHook() ? StepHook()(step, path) : 0;
+}
+
+int RemoveFile(const fs::path& path, WriteOptions options) {
+    if (int error = StorageStepForTest(StorageStep::BEFORE_REMOVE, path)) return error;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
+    if (options.durable) SyncFolder(FolderOf(path));
+    return StorageStepForTest(StorageStep::AFTER_REMOVE, path);
+}
+
+WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes, WriteOptions options) {
     if (path.empty() || !path.has_filename()) {
         return WriteResult::Failure("cannot write " + Quoted(path) + ": not a file path");
+    }
+    if (int error = StorageStepForTest(StorageStep::BEFORE_WRITE, path)) {
+        return WriteResult::Failure("cannot write " + Quoted(path) + ": " + ErrnoText(error));
     }
     const fs::path folder = FolderOf(path);
     // Hidden and unique, so a leftover from a crash never collides with this write.
@@ -109,7 +132,7 @@ WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 
     int error = 0;
     if (!WriteAll(fd, bytes, &error)) return abandon("write failed", error);
-    if (::fsync(fd) != 0) return abandon("flush failed", errno);
+    if (options.durable && ::fsync(fd) != 0) return abandon("flush failed", errno);
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("close failed", errno);
@@ -117,26 +140,71 @@ WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     if (WriteHook() && !WriteHook()(tempPath)) {
         return WriteResult::Failure("cannot write " + Quoted(path) + ": interrupted before the rename");
     }
+    if (int hooked = StorageStepForTest(StorageStep::BEFORE_RENAME, path)) {
+        fd = -1;
+        return abandon("rename failed", hooked);
+    }
     if (::rename(tempPath.c_str(), path.c_str()) != 0) return abandon("rename failed", errno);
-    SyncFolder(folder);
+    if (options.durable) SyncFolder(folder);
+    if (int hooked = StorageStepForTest(StorageStep::AFTER_RENAME, path)) {
+        return WriteResult::Failure("cannot write " + Quoted(path) + ": " + ErrnoText(hooked));
+    }
     return WriteResult::Success();
 }
 
-ReadResult ReadFile(const fs::path& path) {
+namespace {
+
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+ReadResult Refused(const fs::path& path, std::string why) {
     ReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        int error = errno;
+    result.status = ReadStatus::MALFORMED;
+    result.error = "refused to read " + Quoted(path) + ": " + why;
+    return result;
+}
+
+}  // namespace
+
+ReadResult ReadFile(const fs::path& path, size_t maxBytes) {
+    ReadResult result;
+    auto unreadable = [&](int error) {
         result.status = error == ENOENT ? ReadStatus::MISSING : ReadStatus::UNREADABLE;
         result.error = "cannot read " + Quoted(path) + ": " + ErrnoText(error);
+        result.bytes.clear();
         return result;
-    }
+    };
+    if (int error = StorageStepForTest(StorageStep::OPEN_READ, path)) return unreadable(error);
+    // Looked at before opening: opening a FIFO blocks and opening a device may act.
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) result.bytes.reserve(static_cast<size_t>(info.st_size));
+    if (::stat(path.c_str(), &info) != 0) return unreadable(errno);
+    if (S_ISDIR(info.st_mode)) return unreadable(EISDIR);
+    if (!S_ISREG(info.st_mode)) return Refused(path, std::string("it is ") + KindOf(info.st_mode));
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return unreadable(errno);
+    // Swapped between the look and the open: look again at what was opened.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Refused(path, "it is not a regular file");
+    }
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return Refused(path, "it is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    if (info.st_size > 0) result.bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
     while (true) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got == 0) break;
+        if (got > 0 && result.bytes.size() + static_cast<size_t>(got) > maxBytes) {
+            ::close(fd);
+            return Refused(path, "it is larger than " + std::to_string(maxBytes) + " bytes");
+        }
         if (got < 0) {
             if (errno == EINTR) continue;
             int error = errno;
@@ -151,6 +219,39 @@ ReadResult ReadFile(const fs::path& path) {
     ::close(fd);
     result.status = ReadStatus::OK;
     return result;
+}
+
+MoveAsideResult CopyAside(const fs::path& path, std::string_view reason) {
+    ReadResult read = ReadFile(path);
+    if (!read.Ok()) return {{}, read.error};
+    const std::string base = path.filename().string() + ".broken-" + UtcStamp(std::chrono::system_clock::now());
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        fs::path target = path.parent_path() / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(target, ec))) continue;
+        WriteResult written = WriteFileAtomic(target, read.bytes);
+        if (!written) return {{}, written.error};
+        Log::Warning("Kept a copy of repaired file " + Quoted(path) + " as " + Quoted(target) + ": " +
+                     std::string(reason));
+        return {target, {}};
+    }
+    return {{}, "cannot copy " + Quoted(path) + " aside: every name is taken"};
+}
+
+int RemoveStaleTemporaryFiles(const fs::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() < 2 || name.front() != '.' || name.find(".tmp-") == std::string::npos) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+            Log::Info("Removed the temporary file of an interrupted save: " + Quoted(it->path()));
+        }
+    }
+    return removed;
 }
 
 MoveAsideResult MoveAside(const fs::path& path, std::string_view reason) {

@@ -1,8 +1,11 @@
 #include "engine/storage/DataFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -72,6 +75,25 @@ WriteResult DataFolder::Ensure() const {
     }
     if (!fs::is_directory(root_, ec)) {
         return WriteResult::Failure("data folder '" + root_.string() + "' is not a folder");
+    }
+    return WriteResult::Success();
+}
+
+WriteResult DataFolder::CheckUsable() const {
+    if (WriteResult ensured = Ensure(); !ensured) return ensured;
+    std::string probe = (root_ / ".probe-XXXXXX").string();
+    int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return WriteResult::Failure("data folder '" + root_.string() +
+                                    "' cannot be written: " + std::error_code(errno, std::generic_category()).message());
+    }
+    const bool wrote = ::write(fd, "k", 1) == 1;
+    const int error = wrote ? 0 : errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!wrote) {
+        return WriteResult::Failure("data folder '" + root_.string() +
+                                    "' cannot be written: " + std::error_code(error, std::generic_category()).message());
     }
     return WriteResult::Success();
 }

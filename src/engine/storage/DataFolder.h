@@ -40,6 +40,9 @@ public:
 
     // Creates the folder if it is missing. Cheap when it exists.
     WriteResult Ensure() const;
+    // Ensure, then proves the folder takes a file (writes and deletes a probe):
+    // a read-only or unwritable folder is found before anything is played.
+    WriteResult CheckUsable() const;
 
     // The path of a file in the folder, creating the folder if needed. Names are
     // single file names; a single leading "/" is allowed and ignored because

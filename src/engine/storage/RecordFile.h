@@ -4,6 +4,7 @@
 // decides what the log says and whether to move a bad file aside.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,16 @@ struct JsonReadResult {
     bool Ok() const { return status == ReadStatus::OK; }
 };
 
-// Any JSON value.
+// Deeper documents are refused before parsing: the parsed value would be
+// freed (and printed) recursively, and a hostile file could exhaust the stack.
+constexpr int MAX_JSON_NESTING = 64;
+
+// Parses text with the nesting limit. False with a reason (position and what
+// is wrong, never the text itself) when it is not JSON or nests too deep.
+bool ParseJsonLimited(std::string_view text, nlohmann::json& out, std::string& error,
+                      int maxNesting = MAX_JSON_NESTING);
+
+// Any JSON value, from a regular file of at most MAX_FILE_BYTES.
 JsonReadResult ReadJsonFile(const std::filesystem::path& path);
 // A record file: the value must be a JSON object, anything else is MALFORMED.
 JsonReadResult ReadRecordFile(const std::filesystem::path& path);
