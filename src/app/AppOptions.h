@@ -13,6 +13,8 @@ struct AppOptions {
     std::string dataDir;
     uint64_t seed = 1;
     std::optional<int> battle;
+    // Straight into a shop screen (HERO_UPGRADE, WEAPONS_UPGRADE, BONUSSES, WEAPONS_UPGRADE_HELP).
+    std::optional<int> scene;
     bool headless = false;
     // 0: until the player quits.
     int frames = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/GameConstants.h"
 #include "scenes/BattleScene.h"
+#include "scenes/ShopScenes.h"
 
 namespace karvelon {
 
@@ -48,6 +49,7 @@ bool PrepareBattle(int country, std::string& error) {
 void RegisterGameScenes(engine::Engine& engine) {
     RegisterTitleScene(engine);
     Scenes::RegisterBattleScene(engine);
+    Scenes::RegisterShopScenes(engine);
 }
 
 }  // namespace karvelon

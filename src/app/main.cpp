@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
             engine.DontDestroyOnLoad(starter);
         }
         engine.LoadScene(Constants::SceneIndex::GAME);
+    } else if (options.scene) {
+        engine.LoadScene(*options.scene);
     } else {
         engine.LoadScene(karvelon::TITLE_SCENE_INDEX);
     }

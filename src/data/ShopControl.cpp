@@ -5,6 +5,7 @@
 
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
+#include "data/RecordChange.h"
 #include "data/WeaponsControlData.h"
 #include "foundation/EnumTraits.h"
 #include "foundation/GameConstants.h"
@@ -131,7 +132,10 @@ std::string_view ShopResultText(ShopResult result) {
 }
 
 void ShopControl::Apply(const std::function<void()>& change) {
+    // The charge and what it buys reach the disk together or not at all.
+    RecordChange purchase;
     change();
+    purchase.Commit();
 }
 
 // ---------------------------------------------------------------- hero
@@ -377,8 +381,7 @@ ShopResult ShopControl::RenameHero(std::string_view text) {
 
 void ShopControl::GiveGold(int amount) {
     if (amount <= 0) return;
-    const int64_t sum = static_cast<int64_t>(Record().GOLD) + amount;
-    HeroDataControl::Instance().SetHeroDataGold(static_cast<int>(std::min<int64_t>(sum, INT32_MAX) - Record().GOLD));
+    HeroDataControl::Instance().SetHeroDataGold(amount);  // saturates at the largest int
 }
 
 int ShopControl::Gold() {
