@@ -52,8 +52,9 @@ void BonusesPanel::Build(engine::Widget& root, PopupHost& popups) {
         Row& row = rows_[i];
         row.type = KINDS[i];
         const BonusTypes type = row.type;
-        const float x = (i % 2 == 0) ? -315.0f : 315.0f;
-        const float y = 155.0f - static_cast<float>(i / 2) * 155.0f;
+        const float x = portrait ? 0.0f : (i % 2 == 0) ? -315.0f : 315.0f;
+        const float y = portrait ? 390.0f - static_cast<float>(i) * 155.0f
+                                 : 155.0f - static_cast<float>(i / 2) * 155.0f;
         auto& panel = list.AddChild<engine::Panel>(RowName(type), ROW);
         panel.spriteId = "round_rect";
         panel.Place({0.5f, 0.5f}, {x, y}, {610.0f, 140.0f});

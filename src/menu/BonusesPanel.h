@@ -27,6 +27,9 @@ public:
 
     std::function<void()> onBack;
 
+    // A tall screen: one column (set before Build).
+    bool portrait = false;
+
     void Build(engine::Widget& root, PopupHost& popups);
     void Refresh();
     static std::string RowName(Constants::BonusTypes type);

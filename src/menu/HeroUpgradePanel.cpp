@@ -87,7 +87,7 @@ void HeroUpgradePanel::Build(engine::Widget& root, PopupHost& popups) {
     rewarded_->onClick.AddListener([this] { WatchAdsForGolds(); });
 
     auto& upgrades = root.AddChild<engine::Widget>("Hero Upgrades");
-    upgrades.Place({0.5f, 0.5f}, {-260.0f, -20.0f}, {660.0f, 560.0f});
+    upgrades.Place({0.5f, 0.5f}, portrait ? Vec2(0.0f, 250.0f) : Vec2(-260.0f, -20.0f), {660.0f, 560.0f});
     name_ = &Label(upgrades, "Hero Name", "", 36.0f, {0.5f, 1.0f}, {-90.0f, -30.0f}, {440.0f, 50.0f},
                    engine::TextAlign::LEFT);
     auto& change = LabelButton(upgrades, "Change Name", "CHANGE", UPGRADE, {1.0f, 1.0f}, {-90.0f, -30.0f},
@@ -126,7 +126,7 @@ void HeroUpgradePanel::BuildRow(engine::Widget& parent, size_t index) {
 void HeroUpgradePanel::BuildSkins(engine::Widget& root) {
     auto& skins = root.AddChild<engine::Panel>("Hero Skins", Color(0.06f, 0.08f, 0.10f, 0.9f));
     skins.spriteId = "round_rect";
-    skins.Place({0.5f, 0.5f}, {350.0f, -20.0f}, {440.0f, 560.0f});
+    skins.Place({0.5f, 0.5f}, portrait ? Vec2(0.0f, -330.0f) : Vec2(350.0f, -20.0f), {440.0f, 560.0f});
     Label(skins, "Skins Title", "SKINS", 34.0f, {0.5f, 1.0f}, {0.0f, -35.0f}, {400.0f, 50.0f}).color = GOLD_COLOUR;
     auto& grass = skins.AddChild<engine::Panel>("Grass", Color(0.30f, 0.55f, 0.24f, 1.0f));
     grass.spriteId = "circle";
@@ -140,12 +140,12 @@ void HeroUpgradePanel::BuildSkins(engine::Widget& root) {
     auto& helmet = skins.AddChild<engine::Image>("Helmet", Color(1.0f));
     helmet.spriteId = "circle";
     helmet.Place({0.5f, 0.5f}, {0.0f, 140.0f}, {100.0f, 50.0f});
-    skinName_ = &Label(skins, "Skin Name", "", 28.0f, {0.5f, 0.0f}, {0.0f, 150.0f}, {300.0f, 40.0f});
+    skinName_ = &Label(skins, "Skin Name", "", 28.0f, {0.5f, 0.0f}, {0.0f, 105.0f}, {300.0f, 40.0f});
     auto& left = LabelButton(skins, "Skin Left", "<", UPGRADE, {0.5f, 0.5f}, {-165.0f, 20.0f}, {70.0f, 90.0f}, 44.0f);
     auto& right = LabelButton(skins, "Skin Right", ">", UPGRADE, {0.5f, 0.5f}, {165.0f, 20.0f}, {70.0f, 90.0f}, 44.0f);
     left.onClick.AddListener([this] { ChangeSkin(-1); });
     right.onClick.AddListener([this] { ChangeSkin(+1); });
-    unlock_ = &LabelButton(skins, "Unlock Skin", "", BUY, {0.5f, 0.0f}, {0.0f, 70.0f}, {260.0f, 80.0f}, 26.0f);
+    unlock_ = &LabelButton(skins, "Unlock Skin", "", BUY, {0.5f, 0.0f}, {0.0f, 45.0f}, {260.0f, 80.0f}, 26.0f);
     unlock_->onClick.AddListener([this] { UnlockPressed(); });
 }
 

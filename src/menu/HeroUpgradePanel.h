@@ -32,6 +32,9 @@ public:
     // Opens the rename popup; the button is hidden without it.
     std::function<void()> onChangeName;
 
+    // A tall screen: one column (set before Build).
+    bool portrait = false;
+
     void Build(engine::Widget& root, PopupHost& popups);
     void Refresh();
     // The name on screen, after a rename.

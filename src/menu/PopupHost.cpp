@@ -18,11 +18,11 @@ void PopupHost::Build(engine::Widget& root) {
     blocker_->raycastTarget = true;
     box_ = &blocker_->AddChild<engine::Panel>("Popup Box", Color(0.20f, 0.24f, 0.29f, 1.0f));
     box_->spriteId = "round_rect";
-    box_->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 400.0f});
+    box_->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 400.0f});
     box_->raycastTarget = true;
-    title_ = &Label(*box_, "Popup Title", "", 40.0f, {0.5f, 1.0f}, {0.0f, -55.0f}, {660.0f, 60.0f});
+    title_ = &Label(*box_, "Popup Title", "", 40.0f, {0.5f, 1.0f}, {0.0f, -55.0f}, {630.0f, 60.0f});
     title_->color = GOLD_COLOUR;
-    body_ = &Label(*box_, "Popup Body", "", 28.0f, {0.5f, 0.5f}, {0.0f, 20.0f}, {660.0f, 170.0f});
+    body_ = &Label(*box_, "Popup Body", "", 28.0f, {0.5f, 0.5f}, {0.0f, 20.0f}, {630.0f, 170.0f});
     confirm_ = &LabelButton(*box_, "Popup Confirm", "YES", BUY, {0.5f, 0.0f}, {150.0f, 60.0f}, {240.0f, 76.0f}, 32.0f);
     close_ = &LabelButton(*box_, "Popup Close", "CLOSE", BACK, {0.5f, 0.0f}, {-150.0f, 60.0f}, {240.0f, 76.0f}, 32.0f);
     confirm_->onClick.AddListener([this] {

@@ -85,7 +85,7 @@ void WeaponsUpgradePanel::Build(engine::Widget& root, PopupHost& popups) {
     rewarded_->onClick.AddListener([this] { WatchAdsForGolds(); });
 
     auto& list = root.AddChild<engine::Widget>("Weapon List");
-    list.Place({0.5f, 0.5f}, {0.0f, 40.0f}, {1250.0f, 500.0f});
+    list.Place({0.5f, 0.5f}, {0.0f, portrait ? 60.0f : 40.0f}, {1250.0f, 500.0f});
     for (size_t i = 0; i < WEAPONS.size(); ++i)
         BuildRow(list, i);
     BuildSlots(root);
@@ -95,8 +95,9 @@ void WeaponsUpgradePanel::Build(engine::Widget& root, PopupHost& popups) {
 void WeaponsUpgradePanel::BuildRow(engine::Widget& list, size_t index) {
     Row row;
     row.type = WEAPONS[index];
-    const float x = (index % 2 == 0) ? -315.0f : 315.0f;
-    const float y = 190.0f - static_cast<float>(index / 2) * 126.0f;
+    const float x = portrait ? 0.0f : (index % 2 == 0) ? -315.0f : 315.0f;
+    const float y = portrait ? 440.0f - static_cast<float>(index) * 126.0f
+                             : 190.0f - static_cast<float>(index / 2) * 126.0f;
     row.panel = &list.AddChild<engine::Panel>(RowName(row.type), ROW);
     row.panel->spriteId = "round_rect";
     row.panel->Place({0.5f, 0.5f}, {x, y}, ROW_SIZE);

@@ -44,6 +44,9 @@ public:
     // After a drop on a slot changed the slots.
     std::function<void()> onWeaponDropped;
 
+    // A tall screen: one column (set before Build).
+    bool portrait = false;
+
     void Build(engine::Widget& root, PopupHost& popups);
     // Every row, the slots and the gold from the records.
     void Refresh();

@@ -26,6 +26,7 @@ namespace {
 struct ShopCanvas {
     engine::Object* object = nullptr;
     engine::Widget* content = nullptr;
+    bool portrait = false;
 };
 
 ShopCanvas MakeCanvas(engine::Engine& e) {
@@ -36,14 +37,16 @@ ShopCanvas MakeCanvas(engine::Engine& e) {
     cam.backgroundColor = Menu::ShopWidgets::BACKGROUND;
 
     ShopCanvas result;
+    result.portrait = e.ScreenHeight() > e.ScreenWidth();
     result.object = &e.CreateObject("Canvas UI");
     auto& canvas = result.object->AddComponent<engine::Canvas>();
-    canvas.referenceResolution = Vec2(1280.0f, 720.0f);
+    const Vec2 box = result.portrait ? Vec2(720.0f, 1280.0f) : Vec2(1280.0f, 720.0f);
+    canvas.referenceResolution = box;
     canvas.matchWidthOrHeight = 0.0f;
     auto& background = canvas.Root().AddChild<engine::Panel>("Background", Menu::ShopWidgets::BACKGROUND);
     background.Stretch();
     auto& content = canvas.Root().AddChild<engine::Widget>("Content");
-    content.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    content.Place({0.5f, 0.5f}, {0.0f, 0.0f}, box);
     result.content = &content;
     return result;
 }
@@ -67,6 +70,7 @@ void BuildHeroUpgradeScene(engine::Scene& scene) {
     auto& panel = c.object->AddComponent<Menu::HeroUpgradePanel>();
     panel.skinColour = [](Constants::SKINS skin) { return Looks::PaintColour(Looks::SkinPaint(skin)); };
     panel.onBack = [&e] { BackToMenu(e); };
+    panel.portrait = c.portrait;
     auto& popups = AddPopups(c);
     panel.Build(*c.content, popups);
     popups.Root()->SetAsLastSibling();
@@ -78,6 +82,7 @@ void BuildWeaponsUpgradeScene(engine::Scene& scene) {
     auto& panel = c.object->AddComponent<Menu::WeaponsUpgradePanel>();
     panel.iconFor = [](Constants::WeaponTypesHero type) { return Looks::WeaponIcon(type); };
     panel.onBack = [&e] { BackToMenu(e); };
+    panel.portrait = c.portrait;
     auto& popups = AddPopups(c);
     panel.Build(*c.content, popups);
     popups.Root()->SetAsLastSibling();
@@ -88,6 +93,7 @@ void BuildBonusesScene(engine::Scene& scene) {
     ShopCanvas c = MakeCanvas(e);
     auto& panel = c.object->AddComponent<Menu::BonusesPanel>();
     panel.onBack = [&e] { BackToMenu(e); };
+    panel.portrait = c.portrait;
     auto& popups = AddPopups(c);
     panel.Build(*c.content, popups);
     popups.Root()->SetAsLastSibling();
