@@ -8,6 +8,7 @@
 #include "foundation/GameConstants.h"
 #include "menu/BonusesPanel.h"
 #include "menu/HeroUpgradePanel.h"
+#include "menu/PopupChangeHeroName.h"
 #include "menu/PopupHost.h"
 #include "menu/ShopWidgets.h"
 #include "menu/WeaponsUpgradePanel.h"
@@ -71,8 +72,12 @@ void BuildHeroUpgradeScene(engine::Scene& scene) {
     panel.skinColour = [](Constants::SKINS skin) { return Looks::PaintColour(Looks::SkinPaint(skin)); };
     panel.onBack = [&e] { BackToMenu(e); };
     panel.portrait = c.portrait;
+    auto& rename = c.object->AddComponent<Menu::PopupChangeHeroName>();
+    panel.onChangeName = [&rename] { rename.Show(); };
+    rename.onRenamed = [&panel] { panel.SetHeroName(); };
     auto& popups = AddPopups(c);
     panel.Build(*c.content, popups);
+    rename.Build(c.content->Root());
     popups.Root()->SetAsLastSibling();
 }
 

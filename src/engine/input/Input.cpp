@@ -127,6 +127,8 @@ bool Input::ApplyKey(const InputEvent& e) {
 void Input::OnFrameStart() {
     frame_ = time_ != nullptr ? time_->frameCount : frame_ + 1;
     script_.FeedFrame(frame_, *this);
+    typedText_ = std::move(incomingText_);
+    incomingText_.clear();
     if (recording_) {
         for (const InputEvent& e : incoming_)
             recorded_.At(frame_, e);

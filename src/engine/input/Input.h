@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -57,6 +58,11 @@ public:
     void KeyDown(Key key) { Push(InputEvent::KeyDown(key)); }
     void KeyUp(Key key) { Push(InputEvent::KeyUp(key)); }
     void Push(const InputEvent& event) { incoming_.push_back(event); }
+    // Typed characters (UTF-8) from the platform's text input, or a test's script;
+    // they show in TypedText() from the next frame start.
+    void TypeText(const std::string& text) { incomingText_ += text; }
+    // What was typed for this frame.
+    const std::string& TypedText() const { return typedText_; }
     // Drops every queued event, cancels every finger and releases every key from the
     // next frame on (the window lost focus, a scene wants a clean slate).
     void CancelAll();
@@ -119,6 +125,8 @@ private:
     const Time* time_ = nullptr;
     int64_t frame_ = 0;
     std::vector<InputEvent> incoming_;
+    std::string incomingText_;
+    std::string typedText_;
     std::deque<InputEvent> deferred_;
     std::vector<Finger> fingers_;  // platform order
     std::vector<Touch> touches_;
