@@ -1,6 +1,5 @@
 #include "menu/BonusesPanel.h"
 
-#include "ads/AdsControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/ShopControl.h"
 #include "engine/ui/Button.h"
@@ -8,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/EnumTraits.h"
 #include "foundation/GameConstants.h"
-#include "foundation/OnlineConstants.h"
 #include "menu/PopupHost.h"
+#include "menu/ShopHeader.h"
 #include "menu/ShopWidgets.h"
 
 namespace Menu {
@@ -30,19 +29,9 @@ std::string BonusesPanel::RowName(BonusTypes type) {
 
 void BonusesPanel::Build(engine::Widget& root, PopupHost& popups) {
     popups_ = &popups;
-    auto& title = Label(root, "Bonuses Title", "BONUSES", 48.0f, {0.5f, 1.0f}, {0.0f, -45.0f}, {500.0f, 70.0f});
-    title.color = GOLD_COLOUR;
-    gold_ = &Label(root, "Gold", "", 38.0f, {1.0f, 1.0f}, {-190.0f, -45.0f}, {340.0f, 60.0f},
-                   engine::TextAlign::RIGHT);
-    gold_->color = GOLD_COLOUR;
-    auto& back = LabelButton(root, "Back", "< MENU", BACK, {0.0f, 1.0f}, {110.0f, -45.0f}, {180.0f, 64.0f}, 30.0f);
-    back.onClick.AddListener([this] {
-        PopupHost::Click();
+    header_.Build(root, "Bonuses Title", "BONUSES", [this] {
         if (onBack) onBack();
-    });
-    rewarded_ = &LabelButton(root, "Rewarded Gold", "+100 GOLD", UPGRADE, {1.0f, 1.0f}, {-110.0f, -115.0f},
-                             {190.0f, 56.0f}, 26.0f);
-    rewarded_->onClick.AddListener([this] { WatchAdsForGolds(); });
+    }, [this] { WatchAdsForGolds(); });
     Label(root, "Bonuses Hint", "Bought bonuses drop from enemies in every war.", 24.0f, {0.5f, 0.0f},
           {0.0f, 40.0f}, {1000.0f, 36.0f});
 
@@ -73,45 +62,24 @@ void BonusesPanel::Build(engine::Widget& root, PopupHost& popups) {
 }
 
 void BonusesPanel::Refresh() {
-    gold_->text = GoldText(ShopControl::Gold());
+    header_.Refresh();
     for (Row& row : rows_) {
         const bool bought = GameData::DefaultDataControl::Instance().IsBonusPurchased(row.type);
         row.buy->SetActive(!bought);
         row.purchased->SetActive(bought);
     }
-    ADS::AdsControl* ads = ADS::AdsControl::Instance();
-    rewarded_->SetActive(ads != nullptr && ads->IsRewardedLoaded());
 }
 
 void BonusesPanel::BuyPressed(BonusTypes type) {
     PopupHost::Click();
-    const ShopResult check = ShopControl::CanBuyBonus(type);
-    if (check == ShopResult::NOT_ENOUGH_GOLD) {
-        popups_->ShowNotEnoughGold();
-        return;
-    }
-    if (check != ShopResult::DONE) return;
-    popups_->ShowConfirm(PopupType::BONUS_BUY_CONFIRM,
-                         "BUY " + std::string(BonusConstants::BONUS_NAMES[EnumIndex(type)]) + "?",
-                         "PRICE: " + GoldText(ShopControl::BonusPrice(type)), [this, type] {
-                             const ShopResult result = ShopControl::BuyBonus(type);
-                             Refresh();
-                             if (result == ShopResult::NOT_ENOUGH_GOLD) popups_->ShowNotEnoughGold();
-                         });
+    popups_->OfferPurchase(ShopControl::CanBuyBonus(type), PopupType::BONUS_BUY_CONFIRM,
+                           "BUY " + std::string(BonusConstants::BONUS_NAMES[EnumIndex(type)]) + "?",
+                           "PRICE: " + GoldText(ShopControl::BonusPrice(type)),
+                           [type] { return ShopControl::BuyBonus(type); }, [this] { Refresh(); });
 }
 
 void BonusesPanel::WatchAdsForGolds() {
-    PopupHost::Click();
-    ADS::AdsControl* ads = ADS::AdsControl::Instance();
-    if (ads == nullptr) return;
-    ads->ShowRewardedVideo(ADS::RewardRequest::ForScreen(
-        *this, Constants::RewardType::BONUS_SCREEN_BONUS,
-        [this](bool isEarned) {
-            if (!isEarned) return;
-            ShopControl::GiveGold(Constants::AdsConstants::ADS_BONUS_GOLDS);
-            Refresh();
-        },
-        [] { ShopControl::GiveGold(Constants::AdsConstants::ADS_BONUS_GOLDS); }));
+    ShopHeader::WatchAdsForGolds(*this, Constants::RewardType::BONUS_SCREEN_BONUS, [this] { Refresh(); });
 }
 
 }  // namespace Menu

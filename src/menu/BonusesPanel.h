@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "foundation/Enums.h"
+#include "menu/ShopHeader.h"
 
 namespace engine {
 class Button;
@@ -45,8 +46,7 @@ private:
     void WatchAdsForGolds();
 
     PopupHost* popups_ = nullptr;
-    engine::Text* gold_ = nullptr;
-    engine::Button* rewarded_ = nullptr;
+    ShopHeader header_;
     std::array<Row, 6> rows_{};
 };
 

@@ -1,14 +1,13 @@
 #include "menu/HeroUpgradePanel.h"
 
-#include "ads/AdsControl.h"
 #include "data/HeroDataControl.h"
 #include "data/ShopControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "foundation/EnumTraits.h"
-#include "foundation/OnlineConstants.h"
 #include "menu/PopupHost.h"
+#include "menu/ShopHeader.h"
 #include "menu/ShopWidgets.h"
 
 namespace Menu {
@@ -72,19 +71,9 @@ std::string HeroUpgradePanel::RowName(HeroUpgradeType type) {
 
 void HeroUpgradePanel::Build(engine::Widget& root, PopupHost& popups) {
     popups_ = &popups;
-    auto& title = Label(root, "Hero Title", "HERO", 48.0f, {0.5f, 1.0f}, {0.0f, -45.0f}, {500.0f, 70.0f});
-    title.color = GOLD_COLOUR;
-    gold_ = &Label(root, "Gold", "", 38.0f, {1.0f, 1.0f}, {-190.0f, -45.0f}, {340.0f, 60.0f},
-                   engine::TextAlign::RIGHT);
-    gold_->color = GOLD_COLOUR;
-    auto& back = LabelButton(root, "Back", "< MENU", BACK, {0.0f, 1.0f}, {110.0f, -45.0f}, {180.0f, 64.0f}, 30.0f);
-    back.onClick.AddListener([this] {
-        PopupHost::Click();
+    header_.Build(root, "Hero Title", "HERO", [this] {
         if (onBack) onBack();
-    });
-    rewarded_ = &LabelButton(root, "Rewarded Gold", "+100 GOLD", UPGRADE, {1.0f, 1.0f}, {-110.0f, -115.0f},
-                             {190.0f, 56.0f}, 26.0f);
-    rewarded_->onClick.AddListener([this] { WatchAdsForGolds(); });
+    }, [this] { WatchAdsForGolds(); });
 
     auto& upgrades = root.AddChild<engine::Widget>("Hero Upgrades");
     upgrades.Place({0.5f, 0.5f}, portrait ? Vec2(0.0f, 250.0f) : Vec2(-260.0f, -20.0f), {660.0f, 560.0f});
@@ -150,7 +139,7 @@ void HeroUpgradePanel::BuildSkins(engine::Widget& root) {
 }
 
 void HeroUpgradePanel::Refresh() {
-    gold_->text = GoldText(ShopControl::Gold());
+    header_.Refresh();
     for (Row& row : rows_) {
         const RowValues v = Values(row.type);
         row.value->text = row.type == HeroUpgradeType::SPEED ? Hundredths(v.current) : std::to_string(v.current);
@@ -160,8 +149,6 @@ void HeroUpgradePanel::Refresh() {
         if (auto* label = ButtonLabel(*row.button))
             label->text = atMax ? "MAX!" : "UPGRADE\n" + GoldText(ShopControl::HeroUpgradePrice(row.type));
     }
-    ADS::AdsControl* ads = ADS::AdsControl::Instance();
-    rewarded_->SetActive(ads != nullptr && ads->IsRewardedLoaded());
     ShowSkin();
 }
 
@@ -171,19 +158,10 @@ void HeroUpgradePanel::SetHeroName() {
 
 void HeroUpgradePanel::UpgradePressed(HeroUpgradeType type) {
     PopupHost::Click();
-    const ShopResult check = ShopControl::CanUpgradeHero(type);
-    if (check == ShopResult::NOT_ENOUGH_GOLD) {
-        popups_->ShowNotEnoughGold();
-        return;
-    }
-    if (check != ShopResult::DONE) return;
-    const std::string title = "UPGRADE " + std::string(EnumName(type)) + "?";
-    popups_->ShowConfirm(PopupType::HERO_UPGRADE_CONFIRM, title,
-                         "PRICE: " + GoldText(ShopControl::HeroUpgradePrice(type)), [this, type] {
-                             const ShopResult result = ShopControl::UpgradeHero(type);
-                             Refresh();
-                             if (result == ShopResult::NOT_ENOUGH_GOLD) popups_->ShowNotEnoughGold();
-                         });
+    popups_->OfferPurchase(ShopControl::CanUpgradeHero(type), PopupType::HERO_UPGRADE_CONFIRM,
+                           "UPGRADE " + std::string(EnumName(type)) + "?",
+                           "PRICE: " + GoldText(ShopControl::HeroUpgradePrice(type)),
+                           [type] { return ShopControl::UpgradeHero(type); }, [this] { Refresh(); });
 }
 
 void HeroUpgradePanel::ChangeSkin(int step) {
@@ -199,18 +177,10 @@ void HeroUpgradePanel::ChangeSkin(int step) {
 void HeroUpgradePanel::UnlockPressed() {
     PopupHost::Click();
     const SKINS skin = currentSkin_;
-    const ShopResult check = ShopControl::CanUnlockSkin(skin);
-    if (check == ShopResult::NOT_ENOUGH_GOLD) {
-        popups_->ShowNotEnoughGold();
-        return;
-    }
-    if (check != ShopResult::DONE) return;
-    popups_->ShowConfirm(PopupType::UNLOCK_SKIN_CONFIRM, "UNLOCK " + std::string(EnumName(skin)) + " SKIN?",
-                         "PRICE: " + GoldText(ShopControl::SkinPrice()), [this, skin] {
-                             const ShopResult result = ShopControl::UnlockSkin(skin);
-                             Refresh();
-                             if (result == ShopResult::NOT_ENOUGH_GOLD) popups_->ShowNotEnoughGold();
-                         });
+    popups_->OfferPurchase(ShopControl::CanUnlockSkin(skin), PopupType::UNLOCK_SKIN_CONFIRM,
+                           "UNLOCK " + std::string(EnumName(skin)) + " SKIN?",
+                           "PRICE: " + GoldText(ShopControl::SkinPrice()),
+                           [skin] { return ShopControl::UnlockSkin(skin); }, [this] { Refresh(); });
 }
 
 void HeroUpgradePanel::ShowSkin() {
@@ -225,17 +195,7 @@ void HeroUpgradePanel::ShowSkin() {
 }
 
 void HeroUpgradePanel::WatchAdsForGolds() {
-    PopupHost::Click();
-    ADS::AdsControl* ads = ADS::AdsControl::Instance();
-    if (ads == nullptr) return;
-    ads->ShowRewardedVideo(ADS::RewardRequest::ForScreen(
-        *this, Constants::RewardType::HERO_UP_BONUS,
-        [this](bool isEarned) {
-            if (!isEarned) return;
-            ShopControl::GiveGold(Constants::AdsConstants::ADS_BONUS_GOLDS);
-            Refresh();
-        },
-        [] { ShopControl::GiveGold(Constants::AdsConstants::ADS_BONUS_GOLDS); }));
+    ShopHeader::WatchAdsForGolds(*this, Constants::RewardType::HERO_UP_BONUS, [this] { Refresh(); });
 }
 
 }  // namespace Menu

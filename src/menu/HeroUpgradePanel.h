@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "foundation/Enums.h"
+#include "menu/ShopHeader.h"
 
 namespace engine {
 class Button;
@@ -60,9 +61,8 @@ private:
     void WatchAdsForGolds();
 
     PopupHost* popups_ = nullptr;
-    engine::Text* gold_ = nullptr;
+    ShopHeader header_;
     engine::Text* name_ = nullptr;
-    engine::Button* rewarded_ = nullptr;
     std::array<Row, 4> rows_{};
     engine::Panel* body_ = nullptr;
     engine::Image* head_ = nullptr;

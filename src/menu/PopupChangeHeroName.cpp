@@ -20,13 +20,8 @@ using GameData::ShopControl;
 using namespace ShopWidgets;
 
 void PopupChangeHeroName::Build(engine::Widget& root) {
-    blocker_ = &root.AddChild<engine::Panel>("Rename Blocker", Color(0.0f, 0.0f, 0.0f, 0.6f));
-    blocker_->Stretch();
-    blocker_->raycastTarget = true;
-    auto& box = blocker_->AddChild<engine::Panel>("Rename Box", Color(0.20f, 0.24f, 0.29f, 1.0f));
-    box.spriteId = "round_rect";
-    box.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 400.0f});
-    box.raycastTarget = true;
+    engine::Panel& box = ModalBox(root, "Rename");
+    blocker_ = dynamic_cast<engine::Panel*>(box.Parent());
     Label(box, "Rename Title", "CHANGE YOUR NAME", 38.0f, {0.5f, 1.0f}, {0.0f, -50.0f}, {630.0f, 56.0f}).color =
         GOLD_COLOUR;
     message_ = &Label(box, "Rename Message", "", 26.0f, {0.5f, 1.0f}, {0.0f, -110.0f}, {630.0f, 44.0f});

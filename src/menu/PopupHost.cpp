@@ -13,13 +13,8 @@ using engine::Vec2;
 using namespace ShopWidgets;
 
 void PopupHost::Build(engine::Widget& root) {
-    blocker_ = &root.AddChild<engine::Panel>("Popup Blocker", Color(0.0f, 0.0f, 0.0f, 0.6f));
-    blocker_->Stretch();
-    blocker_->raycastTarget = true;
-    box_ = &blocker_->AddChild<engine::Panel>("Popup Box", Color(0.20f, 0.24f, 0.29f, 1.0f));
-    box_->spriteId = "round_rect";
-    box_->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 400.0f});
-    box_->raycastTarget = true;
+    box_ = &ModalBox(root, "Popup");
+    blocker_ = dynamic_cast<engine::Panel*>(box_->Parent());
     title_ = &Label(*box_, "Popup Title", "", 40.0f, {0.5f, 1.0f}, {0.0f, -55.0f}, {630.0f, 60.0f});
     title_->color = GOLD_COLOUR;
     body_ = &Label(*box_, "Popup Body", "", 28.0f, {0.5f, 0.5f}, {0.0f, 20.0f}, {630.0f, 170.0f});
@@ -72,6 +67,21 @@ void PopupHost::ShowMessage(Constants::PopupType type, const std::string& title,
 
 void PopupHost::ShowNotEnoughGold() {
     ShowMessage(Constants::PopupType::NOT_ENOUGH_GOLD, "NOT ENOUGH GOLD", NOT_ENOUGH_GOLD_TEXT);
+}
+
+void PopupHost::OfferPurchase(GameData::ShopResult check, Constants::PopupType type, const std::string& title,
+                              const std::string& body, std::function<GameData::ShopResult()> buy,
+                              std::function<void()> after) {
+    if (check == GameData::ShopResult::NOT_ENOUGH_GOLD) {
+        ShowNotEnoughGold();
+        return;
+    }
+    if (check != GameData::ShopResult::DONE) return;
+    ShowConfirm(type, title, body, [this, buy = std::move(buy), after = std::move(after)] {
+        const GameData::ShopResult result = buy();
+        if (after) after();
+        if (result == GameData::ShopResult::NOT_ENOUGH_GOLD) ShowNotEnoughGold();
+    });
 }
 
 void PopupHost::Close() {

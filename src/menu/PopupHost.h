@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "data/ShopControl.h"
 #include "engine/core/Component.h"
 #include "foundation/OtherEnums.h"
 
@@ -31,6 +32,12 @@ public:
     // Close only.
     void ShowMessage(Constants::PopupType type, const std::string& title, const std::string& body);
     void ShowNotEnoughGold();
+    // A purchase: refused at once with the not-enough-gold popup (or silently
+    // for anything else), else a confirmation whose confirm runs `buy` (which
+    // checks again) and then `after` with its result.
+    void OfferPurchase(GameData::ShopResult check, Constants::PopupType type, const std::string& title,
+                       const std::string& body, std::function<GameData::ShopResult()> buy,
+                       std::function<void()> after);
     void Close();
 
     bool IsOpen() const;
@@ -40,7 +47,7 @@ public:
     engine::Button* CloseButton() const { return close_; }
     // Where custom popups (the rename) put their own content.
     engine::Widget* Box() const;
-    // Plays the click sound when the sound player is there.
+    // The button sounds.
     static void Click();
     static void Ok();
 

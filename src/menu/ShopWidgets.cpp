@@ -49,6 +49,17 @@ void SetBar(engine::Image& bar, int value, int maximum) {
     fill->SetFillAmount(amount);
 }
 
+engine::Panel& ModalBox(engine::Widget& root, const std::string& prefix) {
+    auto& blocker = root.AddChild<engine::Panel>(prefix + " Blocker", Color(0.0f, 0.0f, 0.0f, 0.6f));
+    blocker.Stretch();
+    blocker.raycastTarget = true;
+    auto& box = blocker.AddChild<engine::Panel>(prefix + " Box", Color(0.20f, 0.24f, 0.29f, 1.0f));
+    box.spriteId = "round_rect";
+    box.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 400.0f});
+    box.raycastTarget = true;
+    return box;
+}
+
 std::string GoldText(int gold) {
     return std::to_string(gold) + " GOLD";
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 
 namespace Menu::ShopWidgets {
@@ -29,6 +30,9 @@ engine::Text* ButtonLabel(engine::Button& button);
 engine::Image& LevelBar(engine::Widget& parent, const std::string& name, engine::Vec2 anchor,
                         engine::Vec2 position, engine::Vec2 box);
 void SetBar(engine::Image& bar, int value, int maximum);
+// A screen-wide dimmer that keeps taps off what lies behind, with a centred
+// box on it; the box is returned, the dimmer is its parent.
+engine::Panel& ModalBox(engine::Widget& root, const std::string& prefix);
 std::string GoldText(int gold);
 // Hundredths as "0.00".
 std::string Hundredths(int value);

@@ -1,6 +1,5 @@
 #include "menu/WeaponsUpgradePanel.h"
 
-#include "ads/AdsControl.h"
 #include "data/HeroDataControl.h"
 #include "data/ShopControl.h"
 #include "data/WeaponsControlData.h"
@@ -9,9 +8,9 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Text.h"
 #include "foundation/EnumTraits.h"
-#include "foundation/OnlineConstants.h"
 #include "foundation/WeaponConstants.h"
 #include "menu/PopupHost.h"
+#include "menu/ShopHeader.h"
 #include "menu/ShopWidgets.h"
 #include "menu/WeaponLevels.h"
 
@@ -70,19 +69,9 @@ void WeaponsUpgradePanel::Build(engine::Widget& root, PopupHost& popups) {
     root_ = &root;
     popups_ = &popups;
 
-    auto& title = Label(root, "Weapons Title", "WEAPONS", 48.0f, {0.5f, 1.0f}, {0.0f, -45.0f}, {500.0f, 70.0f});
-    title.color = GOLD_COLOUR;
-    gold_ = &Label(root, "Gold", "", 38.0f, {1.0f, 1.0f}, {-190.0f, -45.0f}, {340.0f, 60.0f},
-                   engine::TextAlign::RIGHT);
-    gold_->color = GOLD_COLOUR;
-    auto& back = LabelButton(root, "Back", "< MENU", BACK, {0.0f, 1.0f}, {110.0f, -45.0f}, {180.0f, 64.0f}, 30.0f);
-    back.onClick.AddListener([this] {
-        PopupHost::Click();
+    header_.Build(root, "Weapons Title", "WEAPONS", [this] {
         if (onBack) onBack();
-    });
-    rewarded_ = &LabelButton(root, "Rewarded Gold", "+100 GOLD", UPGRADE, {1.0f, 1.0f}, {-110.0f, -115.0f},
-                             {190.0f, 56.0f}, 26.0f);
-    rewarded_->onClick.AddListener([this] { WatchAdsForGolds(); });
+    }, [this] { WatchAdsForGolds(); });
 
     auto& list = root.AddChild<engine::Widget>("Weapon List");
     list.Place({0.5f, 0.5f}, {0.0f, portrait ? 60.0f : 40.0f}, {1250.0f, 500.0f});
@@ -201,75 +190,39 @@ void WeaponsUpgradePanel::DropOnSlot(int slot) {
 
 void WeaponsUpgradePanel::BuyPressed(WeaponTypesHero type) {
     PopupHost::Click();
-    const ShopResult check = ShopControl::CanBuyWeapon(type);
-    if (check == ShopResult::NOT_ENOUGH_GOLD) {
-        popups_->ShowNotEnoughGold();
-        return;
-    }
-    if (check != ShopResult::DONE) return;
     const auto index = EnumIndex(type);
     const std::string body = std::string(Constants::WeaponDescriptions::BUY_DESC[index]) + "\n\nPRICE: " +
-                             GoldText(*ShopControl::WeaponBuyPrice(type));
-    popups_->ShowConfirm(PopupType::WEAPON_BUY_CONFIRM, std::string(Constants::WeaponDescriptions::BUY_TITLE[index]),
-                         body, [this, type] {
-                             const ShopResult result = ShopControl::BuyWeapon(type);
-                             Refresh();
-                             if (result == ShopResult::NOT_ENOUGH_GOLD) popups_->ShowNotEnoughGold();
-                             if (result == ShopResult::DONE && onWeaponBought) onWeaponBought(type);
-                         });
+                             GoldText(ShopControl::WeaponBuyPrice(type).value_or(0));
+    popups_->OfferPurchase(ShopControl::CanBuyWeapon(type), PopupType::WEAPON_BUY_CONFIRM,
+                           std::string(Constants::WeaponDescriptions::BUY_TITLE[index]), body,
+                           [this, type] {
+                               const ShopResult result = ShopControl::BuyWeapon(type);
+                               if (result == ShopResult::DONE && onWeaponBought) onWeaponBought(type);
+                               return result;
+                           },
+                           [this] { Refresh(); });
 }
 
 void WeaponsUpgradePanel::UpgradePressed(WeaponTypesHero type) {
     PopupHost::Click();
-    const ShopResult check = ShopControl::CanUpgradeWeapon(type);
-    if (check == ShopResult::NOT_ENOUGH_GOLD) {
-        popups_->ShowNotEnoughGold();
-        return;
-    }
-    if (check != ShopResult::DONE) return;
     std::string body;
     for (const WeaponSpec& spec : WeaponLevels::Specs(type))
         body += WeaponLevels::Line(spec) + "\n";
     body += "\nPRICE: " + GoldText(ShopControl::WeaponUpgradePrice(type));
-    popups_->ShowConfirm(PopupType::WEAPON_UPGRADE_CONFIRM,
-                         std::string(Constants::WeaponDescriptions::UPGRADE_TITLE[EnumIndex(type)]), body,
-                         [this, type] {
-                             const ShopResult result = ShopControl::UpgradeWeapon(type);
-                             Refresh();
-                             if (result == ShopResult::NOT_ENOUGH_GOLD) popups_->ShowNotEnoughGold();
-                         });
+    popups_->OfferPurchase(ShopControl::CanUpgradeWeapon(type), PopupType::WEAPON_UPGRADE_CONFIRM,
+                           std::string(Constants::WeaponDescriptions::UPGRADE_TITLE[EnumIndex(type)]), body,
+                           [type] { return ShopControl::UpgradeWeapon(type); }, [this] { Refresh(); });
 }
 
 void WeaponsUpgradePanel::OpenSlotPressed() {
     PopupHost::Click();
-    const ShopResult check = ShopControl::CanOpenNewSlot();
-    if (check == ShopResult::NOT_ENOUGH_GOLD) {
-        popups_->ShowNotEnoughGold();
-        return;
-    }
-    if (check != ShopResult::DONE) return;
-    popups_->ShowConfirm(PopupType::OPEN_NEW_SLOT_CONFIRM, "OPEN A NEW SLOT?",
-                         "One more weapon to carry into every war.\n\nPRICE: " + GoldText(ShopControl::SlotPrice()),
-                         [this] {
-                             const ShopResult result = ShopControl::OpenNewSlot();
-                             Refresh();
-                             if (result == ShopResult::NOT_ENOUGH_GOLD) popups_->ShowNotEnoughGold();
-                         });
+    popups_->OfferPurchase(ShopControl::CanOpenNewSlot(), PopupType::OPEN_NEW_SLOT_CONFIRM, "OPEN A NEW SLOT?",
+                           "One more weapon to carry into every war.\n\nPRICE: " + GoldText(ShopControl::SlotPrice()),
+                           [] { return ShopControl::OpenNewSlot(); }, [this] { Refresh(); });
 }
 
 void WeaponsUpgradePanel::WatchAdsForGolds() {
-    PopupHost::Click();
-    ADS::AdsControl* ads = ADS::AdsControl::Instance();
-    if (ads == nullptr) return;
-    ads->ShowRewardedVideo(ADS::RewardRequest::ForScreen(
-        *this, Constants::RewardType::WEAPON_UP_BONUS,
-        [this](bool isEarned) {
-            if (!isEarned) return;
-            ShopControl::GiveGold(Constants::AdsConstants::ADS_BONUS_GOLDS);
-            Refresh();
-        },
-        // Watched to the end after the screen closed: the gold is still the player's.
-        [] { ShopControl::GiveGold(Constants::AdsConstants::ADS_BONUS_GOLDS); }));
+    ShopHeader::WatchAdsForGolds(*this, Constants::RewardType::WEAPON_UP_BONUS, [this] { Refresh(); });
 }
 
 void WeaponsUpgradePanel::SetIcon(engine::Image& icon, WeaponTypesHero type, bool active) {
@@ -282,12 +235,10 @@ void WeaponsUpgradePanel::SetIcon(engine::Image& icon, WeaponTypesHero type, boo
 }
 
 void WeaponsUpgradePanel::Refresh() {
-    if (gold_ != nullptr) gold_->text = GoldText(ShopControl::Gold());
+    header_.Refresh();
     for (Row& row : rows_)
         RefreshRow(row);
     RefreshSlots();
-    ADS::AdsControl* ads = ADS::AdsControl::Instance();
-    if (rewarded_ != nullptr) rewarded_->SetActive(ads != nullptr && ads->IsRewardedLoaded());
 }
 
 void WeaponsUpgradePanel::RefreshRow(Row& row) {

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "foundation/Enums.h"
+#include "menu/ShopHeader.h"
 
 namespace engine {
 class Button;
@@ -96,8 +97,7 @@ private:
 
     engine::Widget* root_ = nullptr;
     PopupHost* popups_ = nullptr;
-    engine::Text* gold_ = nullptr;
-    engine::Button* rewarded_ = nullptr;
+    ShopHeader header_;
     engine::Button* openSlot_ = nullptr;
     std::vector<Row> rows_;
     std::vector<Slot> slots_;
