@@ -75,6 +75,16 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             options.battle = n;
         } else if (arg == "--menu") {
             options.menu = true;
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            int n = 0;
+            using Constants::SceneIndex;
+            if (!ParseNumber(v, n) || (n != SceneIndex::HERO_UPGRADE && n != SceneIndex::WEAPONS_UPGRADE &&
+                                       n != SceneIndex::BONUSSES && n != SceneIndex::WEAPONS_UPGRADE_HELP)) {
+                error = "--scene wants 3 (hero), 4 (weapons), 5 (bonuses) or 9 (weapons help), not '" + v + "'";
+                return false;
+            }
+            options.scene = n;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!ParseNumber(v, options.frames) || options.frames <= 0) {
@@ -162,6 +172,7 @@ std::string AppUsage() {
            "  --menu             straight into the menu and its globe (the first battle counts as won)\n"
            "  --battle N         straight into the battle for country N: 100 is the first battle,\n"
            "                     0 to 99 the countries (the first battle counts as won for them)\n"
+           "  --scene N          straight into a shop screen: 3 hero, 4 weapons, 5 bonuses, 9 weapons help\n"
            "  --headless         no window and no sound device: fixed 1/60 s frames\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame, then exit (60 frames unless --frames;\n"

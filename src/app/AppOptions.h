@@ -15,6 +15,8 @@ struct AppOptions {
     std::optional<int> battle;
     // Straight into the menu (a fresh profile first counts the first battle as won).
     bool menu = false;
+    // Straight into a shop screen (HERO_UPGRADE, WEAPONS_UPGRADE, BONUSSES, WEAPONS_UPGRADE_HELP).
+    std::optional<int> scene;
     bool headless = false;
     // 0: until the player quits.
     int frames = 0;

@@ -8,6 +8,7 @@
 #include "foundation/GameConstants.h"
 #include "scenes/BattleScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/ShopScenes.h"
 
 namespace karvelon {
 
@@ -59,6 +60,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     RegisterTitleScene(engine);
     Scenes::RegisterMenuScene(engine);
     Scenes::RegisterBattleScene(engine);
+    Scenes::RegisterShopScenes(engine);
 }
 
 }  // namespace karvelon

@@ -169,6 +169,8 @@ int main(int argc, char** argv) {
     } else if (options.menu) {
         if (!karvelon::PrepareMenu(error)) return Fail(error, EXIT_BAD_USE);
         engine.LoadScene(Constants::SceneIndex::MENU);
+    } else if (options.scene) {
+        engine.LoadScene(*options.scene);
     } else {
         engine.LoadScene(karvelon::TITLE_SCENE_INDEX);
     }

@@ -170,6 +170,20 @@ bool SdlBackend::Start(Engine& engine, const BackendConfig& config, std::string&
     engine.GetApplication().openUrlHandler = [](const std::string& url) {
         return SDL_OpenURL(url.c_str()) == 0;
     };
+    engine.GetApplication().clipboardHandler = [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text != nullptr ? text : "";
+        SDL_free(text);
+        return copy;
+    };
+    engine.GetApplication().textInputHandler = [](bool active) {
+        if (active) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    };
+    SDL_StopTextInput();
     lastCounter_ = SDL_GetPerformanceCounter();
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Log::Info(std::string("Desktop backend: ") + SDL_GetCurrentVideoDriver() + " video, " +

@@ -23,6 +23,18 @@ struct Application {
         openedUrls.push_back(url);
         return openUrlHandler ? openUrlHandler(url) : false;
     }
+    // The platform's clipboard; without a backend, clipboardText stands in (tests).
+    std::function<std::string()> clipboardHandler;
+    std::string clipboardText;
+    std::string GetClipboard() const { return clipboardHandler ? clipboardHandler() : clipboardText; }
+    // Asks the platform for text input (an on-screen keyboard on touch devices) while a field has focus.
+    std::function<void(bool)> textInputHandler;
+    bool isTextInputActive = false;
+    void SetTextInput(bool active) {
+        isTextInputActive = active;
+        if (textInputHandler) textInputHandler(active);
+    }
+
     void SetQualityLevel(int level) {
         if (level >= 0 && level < static_cast<int>(qualityNames.size())) qualityLevel = level;
     }

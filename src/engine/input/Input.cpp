@@ -129,6 +129,8 @@ void Input::OnFrameStart() {
     script_.FeedFrame(frame_, *this);
     scrollDelta_ = scrollPending_;
     scrollPending_ = 0.0f;
+    typedText_ = std::move(incomingText_);
+    incomingText_.clear();
     if (recording_) {
         for (const InputEvent& e : incoming_)
             recorded_.At(frame_, e);

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -62,6 +63,11 @@ public:
     void Scroll(float notches) { scrollPending_ += notches; }
     // Wheel notches of this frame.
     float ScrollDelta() const { return scrollDelta_; }
+    // Typed characters (UTF-8) from the platform's text input, or a test's script;
+    // they show in TypedText() from the next frame start.
+    void TypeText(const std::string& text) { incomingText_ += text; }
+    // What was typed for this frame.
+    const std::string& TypedText() const { return typedText_; }
     // Drops every queued event, cancels every finger and releases every key from the
     // next frame on (the window lost focus, a scene wants a clean slate).
     void CancelAll();
@@ -126,6 +132,8 @@ private:
     float scrollPending_ = 0.0f;
     float scrollDelta_ = 0.0f;
     std::vector<InputEvent> incoming_;
+    std::string incomingText_;
+    std::string typedText_;
     std::deque<InputEvent> deferred_;
     std::vector<Finger> fingers_;  // platform order
     std::vector<Touch> touches_;

@@ -188,6 +188,34 @@ void UISystem::AdvanceAnimators() {
         AdvanceTree(canvas->Root(), time.deltaTime, time.unscaledDeltaTime);
 }
 
+void UISystem::Focus(TextField* field) {
+    TextField* old = focused_.Get();
+    if (old == field) return;
+    if (old != nullptr) old->SetFocused(false);
+    focused_ = field;
+    if (field != nullptr) field->SetFocused(true);
+    engine_->GetApplication().SetTextInput(field != nullptr);
+}
+
+void UISystem::FeedFocusedField(const Input& input) {
+    TextField* field = focused_.Get();
+    if (field == nullptr) return;
+    if (!field->ActiveInHierarchy() || !field->interactable || field->IsDestroying()) {
+        Focus(nullptr);
+        return;
+    }
+    const bool ctrl = input.GetKey(Key::LEFT_CTRL) || input.GetKey(Key::RIGHT_CTRL);
+    if (ctrl && input.GetKeyDown(Key::V)) {
+        field->Insert(engine_->GetApplication().GetClipboard());
+    } else if (!input.TypedText().empty()) {
+        field->Insert(input.TypedText());
+    }
+    if (input.GetKeyDown(Key::BACKSPACE)) field->Backspace();
+    if (input.GetKeyDown(Key::LEFT)) field->MoveCaret(-1);
+    if (input.GetKeyDown(Key::RIGHT)) field->MoveCaret(1);
+    if (input.GetKeyDown(Key::RETURN) || input.GetKeyDown(Key::ESCAPE)) Focus(nullptr);
+}
+
 void UISystem::OnFrameStart() {
     AdvanceAnimators();
     std::vector<int> seen;
@@ -196,8 +224,14 @@ void UISystem::OnFrameStart() {
         std::vector<Touch> touches = input->Touches();
         for (const Touch& t : touches) {
             seen.push_back(t.fingerId);
+            // A press anywhere but on the focused field takes its focus away.
+            if (t.phase == TouchPhase::BEGAN && focused_.Get() != nullptr) {
+                Widget* hit = Raycast(t.position);
+                if (hit == nullptr || (hit != focused_.Get() && !hit->IsChildOf(*focused_.Get()))) Focus(nullptr);
+            }
             HandleTouch(t);
         }
+        FeedFocusedField(*input);
     }
     // Fingers that vanished without an end (input reset) let go without a click.
     std::vector<int> lost;

@@ -31,9 +31,12 @@
 #include "engine/input/Touch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawItem.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
+
+class Input;
 
 class UISystem : public EngineModule {
 public:
@@ -70,6 +73,10 @@ public:
     void Visit(const std::function<void(const DrawItem&)>& visitor) const;
     std::vector<DrawItem> BuildDrawList() const;
 
+    // The text field that takes typed text (one at a time; null clears it).
+    void Focus(TextField* field);
+    TextField* FocusedField() const { return focused_.Get(); }
+
     void OnFrameStart() override;
 
 private:
@@ -96,6 +103,9 @@ private:
     Engine* engine_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Pointer> pointers_;
+    Ref<TextField> focused_;
+
+    void FeedFocusedField(const Input& input);
 };
 
 }  // namespace engine
