@@ -7,6 +7,8 @@
 #include "data/SaveLoad.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "menu/PopupChangeHeroName.h"
+#include "online/ArenaDB.h"
 #include "online/OnlineControl.h"
 #include "online/OnlineHooks.h"
 
@@ -63,6 +65,10 @@ bool OnlineStart::Start(engine::Engine& engine, const AppOptions& options, std::
     }
     Online::OnlineControl::Setup(engine, setup);
     Online::OnlineHooks::Bind();
+    // The rename popup asks the arena, which renames every entry the player holds at once.
+    Menu::PopupChangeHeroName::OnlineRename() = [](const std::string& name, auto done) {
+        Online::ArenaDB::Instance().HeroNameChanged(name, std::move(done));
+    };
     return true;
 }
 

@@ -17,6 +17,9 @@ struct DataEvents {
     std::function<void(Constants::WeaponTypesHero type)> BuyWeapon;
     std::function<void(Constants::WeaponTypesHero type, int level)> UpgradeWeapon;
     std::function<void(int totalDays)> PlayedInARowResult;
+    std::function<void(Constants::BonusTypes type)> BuyBonus;
+    std::function<void()> OpenNewSlot;
+    std::function<void()> HeroNameChanged;
 
     // A new interstitial interval in seconds, to apply at once.
     std::function<void(int seconds)> InterstitialIntervalChanged;

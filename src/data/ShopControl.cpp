@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/DataEvents.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
 #include "data/RecordChange.h"
@@ -294,6 +295,7 @@ ShopResult ShopControl::OpenNewSlot() {
     ShopResult check = CanOpenNewSlot();
     if (check != ShopResult::DONE) return check;
     Apply([] { HeroDataControl::Instance().OpenNewSlot(); });
+    if (auto& report = DataEvents::Current().OpenNewSlot) report();
     return ShopResult::DONE;
 }
 
@@ -354,6 +356,7 @@ ShopResult ShopControl::BuyBonus(BonusTypes type) {
         HeroDataControl::Instance().BuyBonus(type);
         DefaultDataControl::Instance().SetBonusPurchased(type);
     });
+    if (auto& report = DataEvents::Current().BuyBonus) report(type);
     return ShopResult::DONE;
 }
 
@@ -374,6 +377,7 @@ ShopResult ShopControl::RenameHero(std::string_view text) {
     std::optional<std::string> name = CleanHeroName(text);
     if (!name || *name == HeroDataControl::Instance().GetHeroName()) return ShopResult::BAD_NAME;
     HeroDataControl::Instance().ChangeHeroName(*name);
+    if (auto& report = DataEvents::Current().HeroNameChanged) report();
     return ShopResult::DONE;
 }
 

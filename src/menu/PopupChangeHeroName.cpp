@@ -80,6 +80,11 @@ void PopupChangeHeroName::SetButtons(bool isEnable) {
     close_->interactable = isEnable;
 }
 
+PopupChangeHeroName::RenameOnline& PopupChangeHeroName::OnlineRename() {
+    static RenameOnline door;
+    return door;
+}
+
 void PopupChangeHeroName::ChangeName() {
     if (waiting_) return;
     const auto name = ShopControl::CleanHeroName(field_->GetText());
@@ -93,12 +98,13 @@ void PopupChangeHeroName::ChangeName() {
     SetButtons(false);
     message_->text = std::string(Constants::Messages::PLEASE_WAIT);
     const uint64_t request = ++request_;
-    if (!renameOnline) {
+    const RenameOnline& rename = renameOnline ? renameOnline : OnlineRename();
+    if (!rename) {
         Finish(request, ChangeNameResults::LOCAL);
         return;
     }
     engine::Ref<engine::Component> self(this);
-    renameOnline(pendingName_, [self, request](ChangeNameResults result) {
+    rename(pendingName_, [self, request](ChangeNameResults result) {
         if (auto* popup = dynamic_cast<PopupChangeHeroName*>(self.Get())) popup->Finish(request, result);
     });
 }

@@ -29,8 +29,12 @@ public:
 
     // The online rename: calls back once with its result (any thread's answer
     // must be posted to the main thread by the caller).
-    std::function<void(const std::string& name, std::function<void(Constants::ChangeNameResults)> done)>
-        renameOnline;
+    using RenameOnline =
+        std::function<void(const std::string& name, std::function<void(Constants::ChangeNameResults)> done)>;
+    RenameOnline renameOnline;
+    // The game's online rename, bound once at start-up; used where a screen sets
+    // no renameOnline of its own. Unbound, the name changes locally only.
+    static RenameOnline& OnlineRename();
     // After the name was saved.
     std::function<void()> onRenamed;
 

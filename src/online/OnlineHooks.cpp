@@ -34,6 +34,9 @@ void OnlineHooks::Bind() {
         OnlineEvents::Instance().UpgradeWeapon(type, level);
     };
     data.PlayedInARowResult = [](int days) { OnlineEvents::Instance().SetPlayedInARowResult(days); };
+    data.BuyBonus = [](Constants::BonusTypes type) { OnlineEvents::Instance().BuyBonus(type); };
+    data.OpenNewSlot = [] { OnlineEvents::Instance().OpenNewSlot(); };
+    data.HeroNameChanged = [] { OnlineEvents::Instance().HeroNameChanged(); };
 }
 
 }  // namespace Online
