@@ -3,6 +3,9 @@
 #include "arena/Schema.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace arena {
@@ -32,10 +35,31 @@ struct Done {
 
 class SqliteWriteSession : public WriteSession {
 public:
-    explicit SqliteWriteSession(const std::string& path) : db_(path) {}
+    explicit SqliteWriteSession(const std::string& path) : db_(path) {
+        // The writer never checkpoints inside its own commit: a checkpoint
+        // flushes the database file, and every answer of the batch would wait
+        // for it. A thread of its own copies the log back instead.
+        db_.Exec("PRAGMA wal_autocheckpoint=0");
+        checkpointer_ = std::thread([this, path] { Checkpoints(path); });
+    }
+    ~SqliteWriteSession() override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        checkpointer_.join();
+    }
 
     void Begin() override { db_.Exec("BEGIN IMMEDIATE"); }
-    void Commit() override { db_.Exec("COMMIT"); }
+    void Commit() override {
+        db_.Exec("COMMIT");
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++commits_;
+        }
+        wake_.notify_one();
+    }
     void Rollback() override {
         try {
             db_.Exec("ROLLBACK");
@@ -94,7 +118,34 @@ public:
     void AnnounceChange(const std::string&) override {}
 
 private:
+    // At most every 100 ms, and only after new commits. PASSIVE never waits
+    // for the writer or the readers; what it cannot copy now is copied next time.
+    void Checkpoints(const std::string& path) {
+        std::unique_ptr<SqliteConnection> db;
+        uint64_t done = 0;
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return stop_ || commits_ != done; });
+            if (stop_) break;
+            done = commits_;
+            lock.unlock();
+            try {
+                if (!db) db = std::make_unique<SqliteConnection>(path);
+                db->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const StorageError&) {
+                // The log only grows meanwhile; the next round tries again.
+            }
+            lock.lock();
+            if (wake_.wait_for(lock, std::chrono::milliseconds(100), [&] { return stop_; })) break;
+        }
+    }
+
     SqliteConnection db_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    uint64_t commits_ = 0;
+    bool stop_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace
