@@ -106,7 +106,8 @@ TEST_F(WarOnline, TwoGamesConquerTheSameCountryAndTheBetterTimeHolds) {
     EXPECT_TRUE(a.startSaysUnheld);
     const Victory b = PlayCountry(url, second.Path(), "Bravo", 2);
     ASSERT_EQ(b.outcome, Bot::WarOutcome::VICTORY);
-    ASSERT_NE(a.time, b.time);
+    // The wars' times depend on how long the online load held each battle, so
+    // they may come out equal: an equal time does not take the country.
     const bool bravoBetter = b.time < a.time;
     EXPECT_EQ(b.text, bravoBetter ? Messages::THIS_IS_YOUR_LAND_NOW : Messages::YOU_ARE_NOT_GOOD_ENOUGH);
     EXPECT_EQ(b.holderName, bravoBetter ? "Bravo" : "Alpha");
