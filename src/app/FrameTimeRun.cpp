@@ -35,6 +35,31 @@ std::string Fixed(double v) {
     return text;
 }
 
+// The timed frames of a run, each drawn and waited for; `more` adds what the
+// run records beside the time of a frame.
+template <typename More>
+void TimeFrames(engine::SdlBackend& backend, const FrameTimeSetup& setup, FrameTimeReport& report, More more) {
+    backend.SetPassTiming(setup.passTimes);
+    report.frames.reserve(static_cast<size_t>(setup.frames));
+    const double cpuStart = ProcessCpuSeconds();
+    for (int i = 0; i < setup.frames; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        bool going = backend.RunFrame();
+        backend.FinishGpu();
+        FrameTimeReport::Frame f;
+        f.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        f.passMs = backend.LastRenderStats().passMs;
+        more(f, backend.LastRenderStats());
+        report.frames.push_back(f);
+        if (!going) break;
+    }
+    backend.SetPassTiming(false);
+    if (!report.frames.empty())
+        report.cpuMsPerFrame =
+            (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(report.frames.size());
+    report.lastStats = backend.LastRenderStats();
+}
+
 }  // namespace
 
 double FrameTimeReport::Percentile(double p) const {
@@ -118,27 +143,10 @@ bool RunFrameTimes(engine::SdlBackend& backend, const LargestWaveStart& stage, c
     for (int i = 0; i < setup.warmupFrames; ++i)
         backend.RunFrame();
     backend.FinishGpu();
-    backend.SetPassTiming(setup.passTimes);
-    report.frames.reserve(static_cast<size_t>(setup.frames));
-    double cpuStart = ProcessCpuSeconds();
-    for (int i = 0; i < setup.frames; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        bool going = backend.RunFrame();
-        backend.FinishGpu();
-        auto t1 = std::chrono::steady_clock::now();
-        FrameTimeReport::Frame f;
-        f.ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-        f.passMs = backend.LastRenderStats().passMs;
+    TimeFrames(backend, setup, report, [&report](FrameTimeReport::Frame& f, const engine::RenderStats& stats) {
         f.soldiers = LargestWaveStart::InsideCount();
-        report.keptMapsMade += backend.LastRenderStats().shadowMapsKept;
-        report.frames.push_back(f);
-        if (!going) break;
-    }
-    backend.SetPassTiming(false);
-    if (!report.frames.empty())
-        report.cpuMsPerFrame =
-            (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(report.frames.size());
-    report.lastStats = backend.LastRenderStats();
+        report.keptMapsMade += stats.shadowMapsKept;
+    });
     return true;
 }
 
@@ -156,23 +164,7 @@ bool RunMenuFrameTimes(engine::SdlBackend& backend, std::chrono::steady_clock::t
     for (int i = 0; i < setup.warmupFrames; ++i)
         backend.RunFrame();
     backend.FinishGpu();
-    backend.SetPassTiming(setup.passTimes);
-    const double cpuStart = ProcessCpuSeconds();
-    for (int i = 0; i < setup.frames; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        bool going = backend.RunFrame();
-        backend.FinishGpu();
-        FrameTimeReport::Frame f;
-        f.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        f.passMs = backend.LastRenderStats().passMs;
-        report.frames.push_back(f);
-        if (!going) break;
-    }
-    backend.SetPassTiming(false);
-    if (!report.frames.empty())
-        report.cpuMsPerFrame =
-            (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(report.frames.size());
-    report.lastStats = backend.LastRenderStats();
+    TimeFrames(backend, setup, report, [](FrameTimeReport::Frame&, const engine::RenderStats&) {});
     return true;
 }
 

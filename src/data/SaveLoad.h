@@ -17,6 +17,7 @@
 #include "data/PlayerRecords.h"
 #include "data/RecordStore.h"
 #include "data/WeaponUpgradeRecords.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileJournal.h"
@@ -45,8 +46,9 @@ struct SaveLoadSettings {
     // Write on a worker thread, so that no frame waits for the disk (the game).
     // Off, every change is on the disk when the operation returns (tests, tools).
     bool isBackgroundSaving = false;
-    // Flush every write to the disk; off only for a throw-away data folder.
-    bool isDurable = true;
+    // Flush every write to the disk; off only for a throw-away data folder
+    // (follows the process-wide setting unless told otherwise).
+    bool isDurable = engine::IsFlushToDiskByDefault();
 };
 
 // The records as the last preparation left them; owners fall back on these

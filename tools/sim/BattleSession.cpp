@@ -37,8 +37,6 @@ BattleSession::BattleSession(uint64_t seed, int screenWidth, int screenHeight) {
     GameData::DataSetup setup;
     setup.dataDir = folder_;
     setup.developer = GameData::DeveloperSettings{};
-    // A throw-away folder: nothing in it needs to survive a crash, so no flushes.
-    setup.settings.isDurable = false;
     GameData::PrepareResult result = GameData::PrepareData(*engine_, setup);
     if (!result.Ok()) {
         error_ = result.error.empty() ? "the game's data could not be prepared" : result.error;
