@@ -79,9 +79,11 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             if (!value(v)) return false;
             int n = 0;
             using Constants::SceneIndex;
-            if (!ParseNumber(v, n) || (n != SceneIndex::HERO_UPGRADE && n != SceneIndex::WEAPONS_UPGRADE &&
+            if (!ParseNumber(v, n) || (n != SceneIndex::SPLASH && n != SceneIndex::FLAG_SELECTION &&
+                                       n != SceneIndex::HERO_UPGRADE && n != SceneIndex::WEAPONS_UPGRADE &&
                                        n != SceneIndex::BONUSSES && n != SceneIndex::WEAPONS_UPGRADE_HELP)) {
-                error = "--scene wants 3 (hero), 4 (weapons), 5 (bonuses) or 9 (weapons help), not '" + v + "'";
+                error = "--scene wants 0 (splash), 1 (flag selection), 3 (hero), 4 (weapons), 5 (bonuses) or "
+                        "9 (weapons help), not '" + v + "'";
                 return false;
             }
             options.scene = n;
@@ -172,7 +174,8 @@ std::string AppUsage() {
            "  --menu             straight into the menu and its globe (the first battle counts as won)\n"
            "  --battle N         straight into the battle for country N: 100 is the first battle,\n"
            "                     0 to 99 the countries (the first battle counts as won for them)\n"
-           "  --scene N          straight into a shop screen: 3 hero, 4 weapons, 5 bonuses, 9 weapons help\n"
+           "  --scene N          straight into a screen: 0 splash (as without options), 1 flag\n"
+           "                     selection, 3 hero, 4 weapons, 5 bonuses, 9 weapons help\n"
            "  --headless         no window and no sound device: fixed 1/60 s frames\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame, then exit (60 frames unless --frames;\n"
@@ -198,8 +201,9 @@ std::string AppUsage() {
            "  --version          show the version\n"
            "\n"
            "Playing on a desktop: the left mouse button is a finger; W A S D or the arrow keys steer\n"
-           "like a thumb on the screen; 1 to 9 pick a weapon slot; Escape pauses a battle, or leaves\n"
-           "the title screen.\n"
+           "like a thumb on the screen; 1 to 9 pick a weapon slot; Escape pauses a battle.\n"
+           "Without options the whole game starts at the splash: a new player picks a home nation,\n"
+           "trains, fights the first battle and then meets the globe.\n"
            "Without a display (DISPLAY / WAYLAND_DISPLAY) the game needs --headless or --screenshot.\n"
            "One game at a time per data folder. Exit status: 0 done, 2 bad options or a data folder\n"
            "that cannot be used (or is in use), 3 some progress could not be saved during the run.\n";

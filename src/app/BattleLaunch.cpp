@@ -1,14 +1,15 @@
 #include "app/BattleLaunch.h"
 
-#include "app/TitleScene.h"
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
 #include "engine/core/Log.h"
 #include "foundation/GameConstants.h"
 #include "scenes/BattleScene.h"
+#include "scenes/FlagSelectionScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/ShopScenes.h"
+#include "scenes/SplashScene.h"
 
 namespace karvelon {
 
@@ -57,7 +58,8 @@ bool PrepareMenu(std::string& error) {
 }
 
 void RegisterGameScenes(engine::Engine& engine) {
-    RegisterTitleScene(engine);
+    Scenes::RegisterSplashScene(engine);
+    Scenes::RegisterFlagSelectionScene(engine);
     Scenes::RegisterMenuScene(engine);
     Scenes::RegisterBattleScene(engine);
     Scenes::RegisterShopScenes(engine);

@@ -1,5 +1,5 @@
 #pragma once
-// How the game's command line and title screen open a battle.
+// How the game's command line opens a battle or the menu, and the scenes it registers.
 #include <string>
 
 namespace engine {
@@ -20,7 +20,7 @@ bool PrepareBattle(int country, std::string& error);
 // now, and one without a home flag gets the first of the list.
 bool PrepareMenu(std::string& error);
 
-// The title scene, the menu battles go back to, and the battle.
+// The splash, the flag selection, the menu battles go back to, the side scenes and the battle.
 void RegisterGameScenes(engine::Engine& engine);
 
 }  // namespace karvelon

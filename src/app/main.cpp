@@ -15,7 +15,6 @@
 #include "app/LargestWaveStart.h"
 #include "app/SaveFailureNotice.h"
 #include "app/OnlineStart.h"
-#include "app/TitleScene.h"
 #include "app/WarAutoStart.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "audio/MusicControl.h"
@@ -172,7 +171,7 @@ int main(int argc, char** argv) {
     } else if (options.scene) {
         engine.LoadScene(*options.scene);
     } else {
-        engine.LoadScene(karvelon::TITLE_SCENE_INDEX);
+        engine.LoadScene(Constants::SceneIndex::SPLASH);
     }
 
     if (frameTimes && options.menu) {

@@ -9,6 +9,7 @@
 #include "data/BalanceFields.h"
 #include "data/BalanceLimits.h"
 #include "data/UpgradeQuantities.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/storage/AtomicFile.h"
 #include "foundation/EnumTraits.h"
 #include "foundation/Enums.h"
@@ -418,7 +419,7 @@ std::string BalanceReport::Summary() const {
 }
 
 std::filesystem::path BalanceValidator::DefaultPath() {
-    return std::filesystem::path(KARVELON_ASSETS_DIR) / "data" / "game_start_values.json";
+    return engine::AssetFolder::Path("data/game_start_values.json");
 }
 
 BalanceReport BalanceValidator::Validate(const json& document) {

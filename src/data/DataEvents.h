@@ -20,6 +20,8 @@ struct DataEvents {
     std::function<void(Constants::BonusTypes type)> BuyBonus;
     std::function<void()> OpenNewSlot;
     std::function<void()> HeroNameChanged;
+    // The player chose a home nation (alphabetical index).
+    std::function<void(int flagIndex)> SelectedPlayerFlagCountry;
 
     // A new interstitial interval in seconds, to apply at once.
     std::function<void(int seconds)> InterstitialIntervalChanged;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 
 namespace Vossil {
@@ -51,7 +52,7 @@ FiltersData FiltersData::Defaults() {
 }
 
 std::string FiltersData::DefaultPath() {
-    return std::string(KARVELON_ASSETS_DIR) + "/data/debug_filters.json";
+    return engine::AssetFolder::Path("data/debug_filters.json").string();
 }
 
 bool FiltersData::IsInStep() const {

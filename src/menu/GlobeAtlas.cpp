@@ -5,13 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
 
 namespace Menu {
 
 std::string GlobeAtlas::DefaultFolder() {
-    return (std::filesystem::path(KARVELON_ASSETS_DIR) / "generated" / "globe").string();
+    return engine::AssetFolder::Path("generated/globe").string();
 }
 
 const GlobeAtlas& GlobeAtlas::Default() {

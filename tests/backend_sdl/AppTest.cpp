@@ -10,7 +10,6 @@
 
 #include "app/AppOptions.h"
 #include "app/BattleLaunch.h"
-#include "app/TitleScene.h"
 #include "app/WarAutoStart.h"
 #include "backend/sdl/SdlBackend.h"
 #include "battle/GameControl.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/Widget.h"
 #include "foundation/Constants.h"
 #include "menu/PanelSelectTarget.h"
+#include "support/EntryRun.h"
 #include "navigation/AreaData.h"
 
 using Constants::CountryStatus;
@@ -112,7 +112,7 @@ protected:
         Frames(2);
         ASSERT_NE(Game::GameControl::Find(), nullptr);
     }
-    bool OnTitle() const { return run_->Engine().Find("Title Canvas") != nullptr; }
+    bool OnSplash() const { return run_->Engine().Find("Splash Canvas") != nullptr; }
     bool OnMenu() const { return run_->Engine().Find("Menu Canvas") != nullptr; }
     // Width over depth of the battle area the scene built.
     static float AreaShape() {
@@ -195,7 +195,7 @@ TEST_F(AppFlow, TryAgainReloadsTheBattleAndEveryExitLeadsToTheMenu) {
     ASSERT_NE(Game::GameControl::Find(), nullptr);
     EXPECT_TRUE(Game::GameControl::Find()->isGameCreated);
     EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 50) << "the same country again";
-    EXPECT_FALSE(OnTitle());
+    EXPECT_FALSE(OnSplash());
 
     struct Exit {
         const char* name;
@@ -228,22 +228,21 @@ TEST_F(AppFlow, TryAgainReloadsTheBattleAndEveryExitLeadsToTheMenu) {
         EXPECT_EQ(Game::GameControl::Find(), nullptr);
     }
 
-    // With the first battle won the title's play button opens the menu, whose
-    // next-target button and GO go on with the campaign's current country.
-    Engine().LoadScene(karvelon::TITLE_SCENE_INDEX);
-    Frames(2);
-    engine::Object* title = Engine().Find("Title Canvas");
-    ASSERT_NE(title, nullptr);
-    auto* play =
-        dynamic_cast<engine::Button*>(title->GetComponent<engine::Canvas>()->Root().FindDeep("Play Button"));
-    ASSERT_NE(play, nullptr);
-    GameData::HeroDataControl::Instance().SetCurrentCountry(98);
+    // A player with a flag, the training done and the first battle won goes from
+    // the splash to the menu, whose next-target button and GO go on with the
+    // campaign's current country.
+    auto& hero = GameData::HeroDataControl::Instance();
+    hero.SetSelectedFlagIndex(12);
+    hero.SetCurrentCountry(98);
     GameData::CountriesDataControl::Instance().SetCountryStatus(98, CountryStatus::CURRENT);
     auto& profile = GameData::DefaultDataControl::Instance();
+    profile.SetTutorialComplete(true);
     profile.SetMenuHomeButtonsHelpShowed(true);
     profile.SetDailyGiftFirstTimeShowed(true);
-    play->Click();
-    Frames(3);
+    Engine().LoadScene(Constants::SceneIndex::SPLASH);
+    Frames(2);
+    ASSERT_TRUE(OnSplash());
+    Frames(2 * 60);
     ASSERT_TRUE(OnMenu());
     auto* select = Menu::PanelSelectTarget::Instance();
     ASSERT_NE(select, nullptr);
@@ -253,6 +252,33 @@ TEST_F(AppFlow, TryAgainReloadsTheBattleAndEveryExitLeadsToTheMenu) {
     Frames(2);
     EXPECT_FALSE(OnMenu());
     EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 98);
+    ASSERT_NE(Game::GameControl::Find(), nullptr);
+    EXPECT_TRUE(Game::GameControl::Find()->isGameCreated);
+}
+
+// A fresh profile as the game's scenes lead it: the splash, the flag chosen by
+// hand, the training (a stand-in here), then the first battle from the splash.
+TEST_F(AppFlow, AFreshPlayerIsLedFromTheSplashThroughTheFlagToTheFirstBattle) {
+    Boot();
+    Engine().RegisterScene(Constants::SceneIndex::TUTORIAL, "Training stand-in",
+                           [](engine::Scene& scene) { scene.GetEngine().CreateObject("Training stand-in"); });
+    test_support::PlayerInput player(Engine());
+    Engine().LoadScene(Constants::SceneIndex::SPLASH);
+    ASSERT_TRUE(test_support::TapThroughSplash(player));
+    ASSERT_EQ(test_support::SceneIndexNow(player), Constants::SceneIndex::FLAG_SELECTION);
+    const std::string nation = GameData::CountriesDataControl::Instance().ALPHABETICAL.at(150);
+    ASSERT_TRUE(test_support::ChooseHomeFlag(player, nation));
+    EXPECT_EQ(test_support::SceneIndexNow(player), Constants::SceneIndex::TUTORIAL);
+    EXPECT_EQ(GameData::HeroDataControl::Instance().HERO_DATA.PLAYER_FLAG_INDEX, 150);
+
+    // The training ends as won; the next start goes to the first battle.
+    GameData::DefaultDataControl::Instance().SetTutorialComplete(true);
+    GameData::HeroDataControl::Instance().SetSelectedCountryIndex(7);
+    Engine().LoadScene(Constants::SceneIndex::SPLASH);
+    ASSERT_TRUE(test_support::WaitOutSplash(player));
+    player.Frames(2);
+    EXPECT_EQ(test_support::SceneIndexNow(player), Constants::SceneIndex::GAME);
+    EXPECT_EQ(GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX, 100);
     ASSERT_NE(Game::GameControl::Find(), nullptr);
     EXPECT_TRUE(Game::GameControl::Find()->isGameCreated);
 }

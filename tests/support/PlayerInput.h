@@ -21,6 +21,8 @@ public:
 
     explicit PlayerInput(engine::Engine& engine) : engine_(engine) {}
 
+    engine::Engine& Engine() { return engine_; }
+
     engine::Input& In() {
         engine::Input* input = engine::Input::Of(engine_);
         if (input == nullptr) input = &engine_.AddModule<engine::Input>();

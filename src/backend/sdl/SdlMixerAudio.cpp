@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -17,14 +18,7 @@ constexpr int DEVICE_RATE = 48000;
 std::string ResolveAssetPath(const std::string& path) {
     std::filesystem::path p(path);
     if (p.is_absolute()) return path;
-    if (const char* dir = std::getenv("KARVELON_ASSETS_DIR"); dir != nullptr && *dir != '\0') {
-        return (std::filesystem::path(dir) / p).string();
-    }
-#ifdef KARVELON_ASSETS_DIR
-    return (std::filesystem::path(KARVELON_ASSETS_DIR) / p).string();
-#else
-    return path;
-#endif
+    return AssetFolder::Path(path).string();
 }
 }  // namespace
 

@@ -36,6 +36,13 @@ bool Input::AnyKey() const {
     return false;
 }
 
+bool Input::AnyKeyDown() const {
+    for (size_t i = 1; i < pressed_.size(); ++i) {
+        if (pressed_[i]) return true;
+    }
+    return false;
+}
+
 void Input::CancelAll() {
     incoming_.clear();
     deferred_.clear();

@@ -85,6 +85,8 @@ public:
     bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
     bool GetKeyUp(Key key) const { return released_[Index(key)]; }
     bool AnyKey() const;
+    // Some key went down at this frame's start.
+    bool AnyKeyDown() const;
 
     // The frame whose start was processed last (Time::frameCount); 0 before the first.
     int64_t Frame() const { return frame_; }

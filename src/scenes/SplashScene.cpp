@@ -1,14 +1,11 @@
-#include "app/TitleScene.h"
+#include "scenes/SplashScene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "data/DefaultDataControl.h"
-#include "data/HeroDataControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -17,14 +14,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/GameConstants.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "foundation/GameConstants.h"
+#include "menu/SplashControl.h"
 
-namespace karvelon {
+namespace Scenes {
 
 using engine::Color;
 using engine::MaterialRef;
@@ -61,14 +58,14 @@ public:
     }
 };
 
-// The ring round the play button fills and empties like a countdown.
-class RingSweep : public engine::Component {
+// The bar under the title fills over the splash's wait.
+class LoadingBar : public engine::Component {
 public:
-    engine::Image* ring = nullptr;
+    engine::Image* bar = nullptr;
     void Update() override {
-        if (ring == nullptr) return;
-        auto t = static_cast<float>(GetTime().time);
-        ring->SetFillAmount(0.5f + 0.5f * std::sin(t * 0.9f));
+        const Menu::SplashControl* splash = Menu::SplashControl::Instance();
+        if (bar == nullptr || splash == nullptr || splash->loadTime <= 0.0f) return;
+        bar->SetFillAmount(std::clamp(splash->elapsedTime / splash->loadTime, 0.0f, 1.0f));
     }
 };
 
@@ -85,15 +82,6 @@ public:
         float tanHalf = std::tan(wideFieldOfView * 0.5f * engine::DEG2RAD);
         if (aspect < wideAspect) tanHalf *= wideAspect / aspect;
         cam->fieldOfView = std::min(80.0f, 2.0f * std::atan(tanHalf) * engine::RAD2DEG);
-    }
-};
-
-// Back on the title screen means leaving the game.
-class BackQuits : public engine::Component {
-public:
-    void Update() override {
-        const engine::Input* input = engine::Input::Of(GetEngine());
-        if (input != nullptr && input->GetKeyDown(engine::Key::ESCAPE)) GetEngine().GetApplication().Quit();
     }
 };
 
@@ -222,15 +210,15 @@ void CampFire(engine::Engine& e, const Vec3& pos) {
     glow.AddComponent<FireFlicker>();
 }
 
-void TitleInterface(engine::Engine& e) {
-    Object& obj = e.CreateObject("Title Canvas");
+void SplashInterface(engine::Engine& e) {
+    Object& obj = e.CreateObject("Splash Canvas");
     auto& canvas = obj.AddComponent<engine::Canvas>();
     canvas.referenceResolution = Vec2(1920.0f, 1080.0f);
     canvas.matchWidthOrHeight = 0.5f;
     engine::Widget& root = canvas.Root();
 
-    auto& band = root.AddChild<engine::Panel>("Title Band", Color(0.05f, 0.07f, 0.09f, 0.55f));
-    band.Place({0.5f, 1.0f}, {0.0f, -40.0f}, {1100.0f, 250.0f}, {0.5f, 1.0f});
+    auto& band = root.AddChild<engine::Panel>("Title Band", Color(0.05f, 0.07f, 0.09f, 0.6f));
+    band.Place({0.5f, 1.0f}, {0.0f, -60.0f}, {1100.0f, 250.0f}, {0.5f, 1.0f});
     auto& shadow = band.AddChild<engine::Text>("Title Shadow", "KARVELON", 150.0f);
     shadow.Place({0.5f, 0.5f}, {5.0f, 15.0f}, {1100.0f, 180.0f});
     shadow.color = Color(0.0f, 0.0f, 0.0f, 0.6f);
@@ -243,40 +231,22 @@ void TitleInterface(engine::Engine& e) {
     subtitle.Place({0.5f, 0.0f}, {0.0f, 40.0f}, {1000.0f, 50.0f}, {0.5f, 0.0f});
     subtitle.color = Color(0.9f, 0.92f, 0.95f, 1.0f);
 
-    auto& ring = root.AddChild<engine::Image>("Play Ring", Color(0.98f, 0.86f, 0.42f, 0.9f));
-    ring.spriteId = "ring";
-    ring.Place({0.5f, 0.0f}, {0.0f, 190.0f}, {250.0f, 250.0f});
-    ring.SetFill(engine::FillType::RADIAL, 0.75f, engine::FillOrigin::TOP, true);
-    auto& button = root.AddChild<engine::Button>("Play Button", Color(0.80f, 0.22f, 0.16f, 1.0f));
-    button.spriteId = "circle";
-    button.Place({0.5f, 0.0f}, {0.0f, 190.0f}, {200.0f, 200.0f});
-    auto& label = button.AddChild<engine::Text>("Play Label", "PLAY", 54.0f);
-    label.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f});
-    label.wrap = false;
-    auto& note = root.AddChild<engine::Text>("Play Note", "", 34.0f);
-    note.Place({0.5f, 0.0f}, {0.0f, 40.0f}, {1200.0f, 50.0f}, {0.5f, 0.0f});
+    auto& frame = root.AddChild<engine::Panel>("Loading Frame", Color(0.05f, 0.07f, 0.09f, 0.7f));
+    frame.Place({0.5f, 0.0f}, {0.0f, 150.0f}, {640.0f, 34.0f}, {0.5f, 0.0f});
+    auto& bar = frame.AddChild<engine::Image>("Loading Bar", Color(0.98f, 0.74f, 0.18f, 1.0f));
+    bar.Stretch(5.0f, 5.0f, 5.0f, 5.0f);
+    bar.raycastTarget = false;
+    bar.SetFill(engine::FillType::HORIZONTAL, 0.0f, engine::FillOrigin::LEFT);
+    auto& note = root.AddChild<engine::Text>("Tap Note", "TAP TO CONTINUE", 38.0f);
+    note.Place({0.5f, 0.0f}, {0.0f, 70.0f}, {1200.0f, 56.0f}, {0.5f, 0.0f});
     note.color = Color(1.0f, 1.0f, 1.0f, 0.9f);
-    engine::Engine* engine = &e;
-    button.onClick.AddListener([&note, engine] {
-        // A new hero goes straight into the first battle; after it, to the globe.
-        if (GameData::DefaultDataControl::Instance().IsFirstBattleCompleted &&
-            engine->HasScene(Constants::SceneIndex::MENU)) {
-            engine->LoadScene(Constants::SceneIndex::MENU);
-        } else if (engine->HasScene(Constants::SceneIndex::GAME)) {
-            auto& hero = GameData::HeroDataControl::Instance();
-            hero.SetSelectedCountryIndex(hero.HERO_DATA.CURRENT_COUNTRY_INDEX);
-            engine->LoadScene(Constants::SceneIndex::GAME);
-        } else {
-            note.text = "The war is still being prepared. Come back soon.";
-        }
-    });
-    obj.AddComponent<RingSweep>().ring = &ring;
-    obj.AddComponent<BackQuits>();
+    obj.AddComponent<LoadingBar>().bar = &bar;
+    obj.AddComponent<Menu::SplashControl>();
 }
 
 }  // namespace
 
-void BuildTitleScene(engine::Scene& scene) {
+void BuildSplashScene(engine::Scene& scene) {
     engine::Engine& e = scene.GetEngine();
 
     auto& settings = e.CreateObject("Render Settings").AddComponent<engine::RenderSettings>();
@@ -365,11 +335,11 @@ void BuildTitleScene(engine::Scene& scene) {
     signText.bold = true;
     signText.outline = true;
 
-    TitleInterface(e);
+    SplashInterface(e);
 }
 
-void RegisterTitleScene(engine::Engine& engine) {
-    engine.RegisterScene(TITLE_SCENE_INDEX, "Title", BuildTitleScene);
+void RegisterSplashScene(engine::Engine& engine) {
+    engine.RegisterScene(Constants::SceneIndex::SPLASH, "Splash", BuildSplashScene);
 }
 
-}  // namespace karvelon
+}  // namespace Scenes
