@@ -316,10 +316,18 @@ void BuildSplashScene(engine::Scene& scene) {
     Tree(e, {-1.0f, 0, 9.0f}, 1.4f);
 
     MaterialRef pole = Mat({0.8f, 0.8f, 0.82f, 1.0f}, "Pole");
-    Prop(e, "Flag Pole", PrimitiveMesh::CYLINDER, pole, {-1.5f, 2.0f, 5.5f}, {0.08f, 2.0f, 0.08f});
-    MaterialRef flag = Mat({0.85f, 0.18f, 0.15f, 1.0f}, "Flag");
+    // The camp's flag stands on the near side, clear of the title on a wide screen.
+    Prop(e, "Flag Pole", PrimitiveMesh::CYLINDER, pole, {-4.6f, 1.7f, 1.0f}, {0.08f, 1.7f, 0.08f});
+    MaterialRef flag = Mat({0.86f, 0.16f, 0.13f, 1.0f}, "Flag");
     flag->doubleSided = true;
-    Prop(e, "Flag", PrimitiveMesh::QUAD, flag, {-0.85f, 3.55f, 5.5f}, {1.3f, 0.8f, 1.0f}, 180.0f);
+    // Lit by the fire and the evening sun from behind: a little glow keeps its colour.
+    flag->emissionColor = Color(0.35f, 0.06f, 0.04f, 1.0f);
+    Prop(e, "Flag", PrimitiveMesh::QUAD, flag, {-3.8f, 2.85f, 1.0f}, {1.6f, 1.0f, 1.0f}, 180.0f);
+    MaterialRef star = Mat({0.98f, 0.82f, 0.30f, 1.0f}, "Flag Star");
+    star->doubleSided = true;
+    star->emissionColor = Color(0.45f, 0.36f, 0.12f, 1.0f);
+    Object& disc = Prop(e, "Flag Star", PrimitiveMesh::DISC, star, {-3.8f, 2.85f, 0.97f}, {0.34f, 1.0f, 0.34f});
+    disc.GetTransform().SetRotation(engine::Euler({90.0f, 0.0f, 0.0f}));
 
     auto controller = SoldierController();
     Soldier(e, {1.2f, 0, -1.0f}, 200.0f, {0.87f, 0.70f, 0.56f, 1.0f}, false, controller);
