@@ -133,7 +133,8 @@ TEST_F(OnlineServices, EventsQueuedOfflineReachTheArenaAfterARestart) {
     GameData::DataEvents::Current().BuyWeapon(Constants::WeaponTypesHero::MACHINE_GUN);
     GameData::DataEvents::Current().HeroUpgrade(Constants::HeroUpgradeType::LIFE, "5");
     auto& events = OnlineEvents::Instance();
-    events.SelectedPlayerFlagCountry(countries.GetCountryIndexFromName(exactly21, true));
+    // The flag selection reports through the data owners' door.
+    GameData::DataEvents::Current().SelectedPlayerFlagCountry(countries.GetCountryIndexFromName(exactly21, true));
     events.SelectedPlayerFlagCountry(countries.GetCountryIndexFromName(longer, true));
     engine::LogCapture log;
     events.SelectedPlayerFlagCountry(100000);
