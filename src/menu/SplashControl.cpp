@@ -1,6 +1,7 @@
 #include "menu/SplashControl.h"
 
 #include "battle/BattleHooks.h"
+#include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
 #include "data/SaveLoad.h"
@@ -17,8 +18,24 @@ SplashControl::TrackingFlow& SplashControl::TrackingPermission() {
     return flow;
 }
 
+void SplashControl::ApplyDeveloperSettings() {
+    const GameData::DeveloperSettings& developer = Vossil::SaveLoad::DeveloperSettingsOrDefault();
+    auto& hero = GameData::HeroDataControl::Instance();
+    auto& profile = GameData::DefaultDataControl::Instance();
+    if (developer.IsUseTurkeyFlag && hero.HERO_DATA.PLAYER_FLAG_INDEX < 0) {
+        // By name: the alphabetical position moves whenever the document gains a country.
+        const int turkey = GameData::CountriesDataControl::Instance().GetCountryIndexFromName(DEVELOPER_FLAG, true);
+        if (turkey >= 0) hero.SetSelectedFlagIndex(turkey);
+    }
+    if (developer.IsTutorialCompleted && !profile.IsTutorialCompleted) profile.SetTutorialComplete(true);
+    // Won once: the gold is not paid again at every start.
+    if (developer.IsFirstBattleCompleted && !profile.IsFirstBattleCompleted)
+        GameData::CountriesDataControl::Instance().FirstBattleWon();
+}
+
 void SplashControl::Start() {
     GetEngine().GetApplication().targetFrameRate = 60;
+    ApplyDeveloperSettings();
     const TrackingFlow& flow = TrackingPermission();
     Vossil::SaveLoad* saveLoad = Vossil::SaveLoad::Instance();
     const bool answered = saveLoad != nullptr && saveLoad->HasKey(TRACK_STATUS_KEY);

@@ -16,6 +16,8 @@ class SplashControl : public SceneSingleton<SplashControl> {
 public:
     // The preference the tracking-permission flow leaves once it was answered.
     static constexpr const char* TRACK_STATUS_KEY = "TrackStatusChanged";
+    // The home nation the developer switch IsUseTurkeyFlag gives.
+    static constexpr const char* DEVELOPER_FLAG = "Turkey";
     // Starts the platform's tracking-permission flow; the flow calls
     // `statusChanged` when the player has answered. Unset on platforms without one.
     using TrackingFlow = std::function<void(std::function<void()> statusChanged)>;
@@ -27,6 +29,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The developer switches that skip the flag choice, the training or the first battle.
+    static void ApplyDeveloperSettings();
     // The tracking flow's answer: the wait may end.
     void TrackStatusChanged();
 

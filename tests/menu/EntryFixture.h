@@ -33,8 +33,8 @@ struct Progress {
 
 class EntryTest : public data_test::DataTest {
 protected:
-    void Boot(int width = 1280, int height = 720) {
-        Start();
+    void Boot(int width = 1280, int height = 720, GameData::DataSetup setup = {}) {
+        Start(std::move(setup));
         engine::AddStandardModules(Engine());
         Engine().SetScreenSize(width, height);
         Scenes::RegisterSplashScene(Engine());

@@ -2,6 +2,10 @@
 // key or a touch cuts short, and the tracking-permission wait that nothing skips.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "data/CountriesDataControl.h"
+#include "data/DeveloperSettings.h"
 #include "data/SaveLoad.h"
 #include "engine/input/Input.h"
 #include "menu/EntryFixture.h"
@@ -121,6 +125,46 @@ TEST_F(Splash, NothingSkipsThePendingTrackingQuestionAndItsAnswerStartsTheWait) 
     EXPECT_EQ(asked, 1);
     ASSERT_TRUE(test_support::TapThroughSplash(Player()));
     EXPECT_EQ(SceneNow(), SceneIndex::MENU);
+}
+
+TEST_F(Splash, DeveloperSwitchesSkipTheFlagTheTrainingAndTheFirstBattleOnce) {
+    struct Case {
+        bool turkey, tutorial, firstBattle;
+        int scene;
+    };
+    const std::vector<Case> cases = {
+        {false, false, false, SceneIndex::FLAG_SELECTION},
+        {true, false, false, SceneIndex::TUTORIAL},
+        {true, true, false, SceneIndex::GAME},
+        {true, true, true, SceneIndex::MENU},
+        {false, true, true, SceneIndex::FLAG_SELECTION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.turkey << c.tutorial << c.firstBattle);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            std::filesystem::remove_all(entry.path());
+        GameData::DataSetup setup;
+        setup.developer = GameData::DeveloperSettings{};
+        setup.developer->IsUseTurkeyFlag = c.turkey;
+        setup.developer->IsTutorialCompleted = c.tutorial;
+        setup.developer->IsFirstBattleCompleted = c.firstBattle;
+        Boot(1280, 720, setup);
+        auto& hero = GameData::HeroDataControl::Instance();
+        const int gold = hero.HERO_DATA.GOLD;
+        for (int start = 0; start < 2; ++start) {
+            Open(SceneIndex::SPLASH);
+            ASSERT_TRUE(test_support::TapThroughSplash(Player()));
+            EXPECT_EQ(SceneNow(), c.scene);
+        }
+        const int turkey = GameData::CountriesDataControl::Instance().GetCountryIndexFromName("Turkey", true);
+        ASSERT_GE(turkey, 0);
+        EXPECT_EQ(hero.HERO_DATA.PLAYER_FLAG_INDEX, c.turkey ? turkey : -1);
+        EXPECT_EQ(GameData::DefaultDataControl::Instance().IsTutorialCompleted, c.tutorial);
+        EXPECT_EQ(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted, c.firstBattle);
+        EXPECT_EQ(hero.HERO_DATA.GOLD, gold + (c.firstBattle ? Constants::GameConstants::FIRST_BATTLE_GOLDS : 0))
+            << "paid once over two starts";
+        Stop();
+    }
 }
 
 TEST_F(Splash, AFreshPlayerTapsOnToTheFlagSelection) {
