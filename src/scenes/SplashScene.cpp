@@ -318,14 +318,14 @@ void BuildSplashScene(engine::Scene& scene) {
     MaterialRef pole = Mat({0.8f, 0.8f, 0.82f, 1.0f}, "Pole");
     // The camp's flag stands on the near side, clear of the title on a wide screen.
     Prop(e, "Flag Pole", PrimitiveMesh::CYLINDER, pole, {-4.6f, 1.7f, 1.0f}, {0.08f, 1.7f, 0.08f});
-    MaterialRef flag = Mat({0.86f, 0.16f, 0.13f, 1.0f}, "Flag");
+    // The game's own colours, no nation's flag.
+    MaterialRef flag = Mat({0.98f, 0.74f, 0.18f, 1.0f}, "Flag");
     flag->doubleSided = true;
     // Lit by the fire and the evening sun from behind: a little glow keeps its colour.
-    flag->emissionColor = Color(0.35f, 0.06f, 0.04f, 1.0f);
+    flag->emissionColor = Color(0.40f, 0.28f, 0.05f, 1.0f);
     Prop(e, "Flag", PrimitiveMesh::QUAD, flag, {-3.8f, 2.85f, 1.0f}, {1.6f, 1.0f, 1.0f}, 180.0f);
-    MaterialRef star = Mat({0.98f, 0.82f, 0.30f, 1.0f}, "Flag Star");
+    MaterialRef star = Mat({0.10f, 0.12f, 0.18f, 1.0f}, "Flag Star");
     star->doubleSided = true;
-    star->emissionColor = Color(0.45f, 0.36f, 0.12f, 1.0f);
     Object& disc = Prop(e, "Flag Star", PrimitiveMesh::DISC, star, {-3.8f, 2.85f, 0.97f}, {0.34f, 1.0f, 0.34f});
     disc.GetTransform().SetRotation(engine::Euler({90.0f, 0.0f, 0.0f}));
 

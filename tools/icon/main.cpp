@@ -1,8 +1,8 @@
 // karvelon-icon OUT.png SIZE: draws the game's desktop icon, a war flag on its
-// pole over a sandbag wall on a dusk-blue rounded square, SIZE pixels square.
+// pole over a sandbag wall on a dusk-blue rounded square, SIZE pixels square:
+// the game's gold with a K, so that it is no nation's flag.
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,21 +19,19 @@ engine::PngImage DrawIcon(int size) {
     const float s = static_cast<float>(size);
     Scenes::Looks::Canvas c(size, size, Color(0.0f));
     c.RoundRect(0.02f * s, 0.02f * s, 0.98f * s, 0.98f * s, 0.18f * s, Color(0.10f, 0.16f, 0.27f, 1.0f));
-    c.Disc(0.5f * s, 0.78f * s, 0.34f * s, Color(0.93f, 0.55f, 0.20f, 0.35f));
+    c.Disc(0.56f * s, 0.36f * s, 0.30f * s, Color(0.20f, 0.30f, 0.46f, 1.0f));
     // The pole and its gold knob.
     c.Line(0.30f * s, 0.16f * s, 0.30f * s, 0.80f * s, 0.045f * s, Color(0.86f, 0.86f, 0.88f, 1.0f));
     c.Disc(0.30f * s, 0.15f * s, 0.04f * s, Color(0.98f, 0.82f, 0.30f, 1.0f));
-    // The flag blowing to the right, red with a gold star.
+    // The flag blowing to the right, the game's gold with a dark K.
     c.Polygon({Vec2(0.32f * s, 0.20f * s), Vec2(0.56f * s, 0.16f * s), Vec2(0.80f * s, 0.22f * s),
                Vec2(0.80f * s, 0.50f * s), Vec2(0.56f * s, 0.44f * s), Vec2(0.32f * s, 0.48f * s)},
-              Color(0.82f, 0.18f, 0.15f, 1.0f));
-    std::vector<Vec2> star;
-    for (int i = 0; i < 10; ++i) {
-        const float a = -engine::PI / 2.0f + static_cast<float>(i) * engine::PI / 5.0f;
-        const float r = (i % 2 == 0 ? 0.085f : 0.035f) * s;
-        star.push_back(Vec2(0.56f * s + r * std::cos(a), 0.32f * s + r * std::sin(a)));
-    }
-    c.Polygon(star, Color(0.98f, 0.82f, 0.30f, 1.0f));
+              Color(0.98f, 0.74f, 0.18f, 1.0f));
+    const Color ink(0.10f, 0.12f, 0.18f, 1.0f);
+    const float stroke = 0.05f * s;
+    c.Line(0.49f * s, 0.23f * s, 0.49f * s, 0.42f * s, stroke, ink);
+    c.Line(0.51f * s, 0.33f * s, 0.64f * s, 0.22f * s, stroke, ink);
+    c.Line(0.53f * s, 0.31f * s, 0.65f * s, 0.44f * s, stroke, ink);
     // Sandbags along the bottom, two rows.
     const Color sand(0.76f, 0.66f, 0.46f, 1.0f);
     for (int i = 0; i < 4; ++i)
