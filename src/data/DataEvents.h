@@ -20,6 +20,8 @@ struct DataEvents {
     std::function<void(Constants::BonusTypes type)> BuyBonus;
     std::function<void()> OpenNewSlot;
     std::function<void()> HeroNameChanged;
+    // The control chooser closed on another scheme than it opened with.
+    std::function<void()> SetControlType;
 
     // A new interstitial interval in seconds, to apply at once.
     std::function<void(int seconds)> InterstitialIntervalChanged;
