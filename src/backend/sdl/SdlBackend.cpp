@@ -95,6 +95,8 @@ float DisplayDpi(SDL_Window* window, float given) {
     if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0 && std::isfinite(diagonal) &&
         diagonal > 0.0f)
         return diagonal;
+    // Offscreen, or an X server whose outputs report no physical size (Xvfb).
+    Log::Info(std::string("Display density unknown (") + SDL_GetError() + "): 160 dpi assumed; --dpi sets it");
     return Application::BASELINE_DPI;
 }
 
