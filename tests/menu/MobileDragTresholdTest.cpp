@@ -1,9 +1,11 @@
 // The interface's drag threshold follows the display's density, once per run.
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UISystem.h"
 #include "menu/MobileDragTreshold.h"
 #include "MenuFixture.h"
+#include "support/PlayerInput.h"
 
 namespace {
 
@@ -48,6 +50,32 @@ TEST_F(DragTresholdRun, AppliedOnceAtTheStartOfTheRunWhateverScenesFollow) {
     OpenMenu();
     OpenMenu();
     EXPECT_EQ(ui->dragThresholdPixels, 20.0f) << "not scaled again by later scenes";
+}
+
+TEST_F(DragTresholdRun, OnADenseScreenASmallSlipOfTheFingerDoesNotScrollTheList) {
+    struct Case {
+        float dpi;
+        bool scrolls;
+    };
+    for (const Case c : {Case{160.0f, true}, Case{320.0f, false}}) {
+        SCOPED_TRACE(c.dpi);
+        Boot();
+        menu_test::ReadyProfile(60);
+        Engine().GetApplication().screenDpi = c.dpi;
+        Menu::MobileDragTreshold::Apply(Engine());
+        OpenMenu();
+        test_support::PlayerInput hands(Engine());
+        hands.Tap("Button Countries");
+        hands.Frames(10);
+        auto& scroll = dynamic_cast<engine::ScrollView&>(hands.W("Scroll Rect"));
+        const engine::Vec2 before = scroll.ContentOffset();
+        // 15 pixels: past the baseline's 10, short of the 20 of a 320 dpi screen.
+        const engine::Vec2 from = test_support::PlayerInput::Centre(scroll);
+        hands.DragTo(from, from + engine::Vec2(0.0f, 15.0f), 3);
+        hands.Frames(2);
+        EXPECT_EQ(scroll.ContentOffset() != before, c.scrolls);
+        Stop();
+    }
 }
 
 }  // namespace
