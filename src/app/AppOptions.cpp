@@ -134,6 +134,21 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             options.arenaUrl = v;
         } else if (arg == "--offline") {
             options.offline = true;
+        } else if (arg == "--dpi") {
+            if (!value(v)) return false;
+            int dpi = 0;
+            if (!ParseNumber(v, dpi) || dpi < 20 || dpi > 2000) {
+                error = "--dpi wants the display's pixels per inch, 20 to 2000, not '" + v + "'";
+                return false;
+            }
+            options.dpi = static_cast<float>(dpi);
+        } else if (arg == "--tap") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--tap needs a widget name";
+                return false;
+            }
+            options.taps.push_back(v);
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -197,6 +212,9 @@ std::string AppUsage() {
            "                     $KARVELON_ARENA_URL); without one the game runs its own arena on\n"
            "                     this machine, over a database in the data folder\n"
            "  --offline          no online features at all\n"
+           "  --dpi N            the display's pixels per inch (default: asked of the display, else 160)\n"
+           "  --tap NAME         tap the widget of that name once the first scene is up; repeat for\n"
+           "                     several, tapped half a second apart (for screenshots of panels)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "\n"

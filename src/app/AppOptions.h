@@ -33,6 +33,10 @@ struct AppOptions {
     // The shared arena server; empty: KARVELON_ARENA_URL, the stored setting, else the embedded one.
     std::string arenaUrl;
     bool offline = false;
+    // The display's pixels per inch; 0 asks the display (160 without one).
+    float dpi = 0.0f;
+    // Widgets tapped one after the other once the first scene is up, by name (for pictures of panels).
+    std::vector<std::string> taps;
     bool help = false;
     bool version = false;
 };

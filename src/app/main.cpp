@@ -14,6 +14,7 @@
 #include "app/FrameTimeRun.h"
 #include "app/LargestWaveStart.h"
 #include "app/SaveFailureNotice.h"
+#include "app/ScriptedTaps.h"
 #include "app/OnlineStart.h"
 #include "app/WarAutoStart.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -31,6 +32,7 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/GameConstants.h"
+#include "menu/MobileDragTreshold.h"
 
 #ifndef KARVELON_VERSION
 #define KARVELON_VERSION "0.0.0"
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     engine::BackendConfig config;
     config.width = options.screenWidth;
     config.height = options.screenHeight;
+    config.screenDpi = options.dpi;
     std::unique_ptr<engine::Backend> backend;
     if (screenshot || frameTimes) {
         // A picture is the same on every machine: fixed frames, drawn offscreen, no sound.
@@ -144,6 +147,11 @@ int main(int argc, char** argv) {
     if (!online.Start(engine, options, error)) return Fail(error, EXIT_BAD_USE);
 
     karvelon::RegisterGameScenes(engine);
+    // Once per run: the drag threshold for this display's density, and the taps asked for.
+    engine::Object& helpers = engine.CreateObject("Start Helpers");
+    helpers.AddComponent<Menu::MobileDragTreshold>();
+    if (!options.taps.empty()) helpers.AddComponent<karvelon::ScriptedTaps>().names = options.taps;
+    engine.DontDestroyOnLoad(helpers);
     karvelon::LargestWaveStart* wave = nullptr;
     if (options.battle) {
         if (!karvelon::PrepareBattle(*options.battle, error)) return Fail(error, EXIT_BAD_USE);

@@ -23,6 +23,8 @@ struct BackendConfig {
     float fixedFrameSeconds = 0.0f;
     // Draw into an invisible surface: screenshots and tests without a display.
     bool offscreen = false;
+    // The display's pixels per inch; 0 asks the display (160 when there is none to ask).
+    float screenDpi = 0.0f;
 };
 
 class Backend {

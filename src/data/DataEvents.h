@@ -22,6 +22,8 @@ struct DataEvents {
     std::function<void()> HeroNameChanged;
     // The player chose a home nation (alphabetical index).
     std::function<void(int flagIndex)> SelectedPlayerFlagCountry;
+    // The control chooser closed on another scheme than it opened with.
+    std::function<void()> SetControlType;
 
     // A new interstitial interval in seconds, to apply at once.
     std::function<void(int seconds)> InterstitialIntervalChanged;

@@ -22,6 +22,7 @@
 #include "menu/PanelOnline.h"
 #include "menu/PanelOnlineList.h"
 #include "menu/PanelSelectTarget.h"
+#include "menu/PanelSettings.h"
 #include "menu/StartScreenChooser.h"
 
 namespace Menu {
@@ -73,8 +74,7 @@ void PanelMenuHome::CreateWidgets(engine::Widget& parent) {
 
     buttonSettings = &SideButton(*panel, "Button Settings", "SETTINGS", 0.0f, -1);
     buttonSettings->Place(Vec2(1.0f, 1.0f), Vec2(-120.0f, -70.0f), Vec2(200.0f, 80.0f));
-    // The settings panel is not part of this build yet.
-    ButtonActivator::Disable(*buttonSettings);
+    buttonSettings->onClick.AddListener([this] { ShowPanelSettings(true); });
 
     auto& row = panel->AddChild<engine::Widget>("Buttons");
     row.Place(Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(1040.0f, 100.0f));
@@ -242,8 +242,9 @@ void PanelMenuHome::BonussesScene() {
     LoadSideScene(SceneIndex::BONUSSES);
 }
 
-void PanelMenuHome::ShowPanelSettings(bool) {
+void PanelMenuHome::ShowPanelSettings(bool isShow) {
     Game::BattleHooks::PlaySound(Constants::SoundIndex::BUTTON_CLICK);
+    if (auto* settings = PanelSettings::Instance()) settings->ShowPanelSettings(isShow);
 }
 
 void PanelMenuHome::ShowPanelOnlineList(bool isShow) {

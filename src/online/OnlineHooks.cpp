@@ -38,6 +38,7 @@ void OnlineHooks::Bind() {
     data.OpenNewSlot = [] { OnlineEvents::Instance().OpenNewSlot(); };
     data.HeroNameChanged = [] { OnlineEvents::Instance().HeroNameChanged(); };
     data.SelectedPlayerFlagCountry = [](int flagIndex) { OnlineEvents::Instance().SelectedPlayerFlagCountry(flagIndex); };
+    data.SetControlType = [] { OnlineEvents::Instance().SetControlType(); };
 }
 
 }  // namespace Online

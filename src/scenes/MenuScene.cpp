@@ -25,6 +25,7 @@
 #include "menu/TouchControl.h"
 #include "scenes/Looks.h"
 #include "scenes/LooksIcons.h"
+#include "scenes/MenuSettingsPanels.h"
 
 namespace Scenes {
 
@@ -112,6 +113,7 @@ void BuildMenuScene(engine::Scene& scene) {
     help.CreateWidgets(root);
     help.buttons = {home.buttonChangeGlobeStatus, home.buttonCountries, home.buttonHeroUpgrade, home.buttonBonusses};
     online.CreateWidgets(root);
+    AddSettingsPanels(canvasObject, root);
 }
 
 void RegisterMenuScene(engine::Engine& engine) {

@@ -80,3 +80,24 @@ TEST(HeadlessBackend, SameSeedAndInputReplayIdentically) {
     Trace c = PlayOnce(99);
     EXPECT_NE(a.draws, c.draws) << "another seed, other draws";
 }
+
+namespace {
+
+TEST(HeadlessBackend, WithNoDisplayTheDensityIsTheOneGivenElseTheBaseline) {
+    struct Case {
+        float given;
+        float expected;
+    };
+    for (const Case& c : {Case{0.0f, 160.0f}, Case{120.0f, 120.0f}, Case{320.0f, 320.0f}}) {
+        SCOPED_TRACE(c.given);
+        engine::Engine engine;
+        engine::HeadlessBackend backend;
+        engine::BackendConfig config;
+        config.screenDpi = c.given;
+        std::string error;
+        ASSERT_TRUE(backend.Start(engine, config, error)) << error;
+        EXPECT_EQ(engine.GetApplication().screenDpi, c.expected);
+    }
+}
+
+}  // namespace

@@ -43,6 +43,26 @@ TEST_F(ParticleFixture, RateAndLifetimeSetHowManyLive) {
     EXPECT_FALSE(ps.IsAlive());
 }
 
+TEST_F(ParticleFixture, TheLowestQualityHalvesSteadyStreamsButNotBursts) {
+    struct Case {
+        int quality;
+        int streamed;
+    };
+    for (const Case c : {Case{0, 15}, Case{1, 30}, Case{2, 30}}) {
+        SCOPED_TRACE(c.quality);
+        engine.GetApplication().SetQualityLevel(c.quality);
+        auto& stream = Make(30.0f, 100.0f);
+        auto& burst = Make(0.0f, 100.0f);
+        burst.bursts.push_back({0.0f, 20, 1, 0.1f});
+        Frames(60);
+        EXPECT_EQ(stream.ParticleCount(), c.streamed);
+        EXPECT_EQ(burst.ParticleCount(), 20);
+        engine.Destroy(&stream.GetGameObject());
+        engine.Destroy(&burst.GetGameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(ParticleFixture, FractionalRatesCarryOverFrames) {
     auto& ps = Make(1.5f, 100.0f);
     Frames(121);

@@ -13,6 +13,8 @@ bool HeadlessBackend::Start(Engine& engine, const BackendConfig& config, std::st
     engine_ = &engine;
     frameSeconds_ = config.fixedFrameSeconds > 0.0f ? config.fixedFrameSeconds : 1.0f / 60.0f;
     engine.SetScreenSize(config.width, config.height);
+    // No display to ask: the density given, else the baseline.
+    engine.GetApplication().screenDpi = config.screenDpi > 0.0f ? config.screenDpi : Application::BASELINE_DPI;
     AddStandardModules(engine);
     return true;
 }

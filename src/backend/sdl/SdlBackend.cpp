@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -83,6 +84,20 @@ void PinGlDrivers() {
     for (const std::string& n : names)
         dlopen(n.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
+}
+
+// The density given, else the display's, else (offscreen, or a display that does
+// not say) the baseline.
+float DisplayDpi(SDL_Window* window, float given) {
+    if (given > 0.0f) return given;
+    float diagonal = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0 && std::isfinite(diagonal) &&
+        diagonal > 0.0f)
+        return diagonal;
+    // Offscreen, or an X server whose outputs report no physical size (Xvfb).
+    Log::Info(std::string("Display density unknown (") + SDL_GetError() + "): 160 dpi assumed; --dpi sets it");
+    return Application::BASELINE_DPI;
 }
 
 }  // namespace
@@ -167,6 +182,7 @@ bool SdlBackend::Start(Engine& engine, const BackendConfig& config, std::string&
     if (!renderer_->Create(error)) return false;
     engine.AddModule<RenderModule>(renderer_, drawing_);
     UpdateSize();
+    engine.GetApplication().screenDpi = DisplayDpi(window_, config.screenDpi);
     engine.GetApplication().openUrlHandler = [](const std::string& url) {
         return SDL_OpenURL(url.c_str()) == 0;
     };
@@ -188,7 +204,8 @@ bool SdlBackend::Start(Engine& engine, const BackendConfig& config, std::string&
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Log::Info(std::string("Desktop backend: ") + SDL_GetCurrentVideoDriver() + " video, " +
               (renderer != nullptr ? renderer : "unknown GPU") + ", sound " +
-              (audioDriver_.empty() ? std::string("off") : audioDriver_));
+              (audioDriver_.empty() ? std::string("off") : audioDriver_) + ", " +
+              std::to_string(static_cast<int>(engine.GetApplication().screenDpi)) + " dpi");
     return true;
 }
 

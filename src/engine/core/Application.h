@@ -12,6 +12,11 @@ struct Application {
     // Index into qualityNames; the renderer reads it.
     int qualityLevel = 2;
     std::vector<std::string> qualityNames{"LOW", "MEDIUM", "HIGH"};
+    // Pixels per inch of the display the game is shown on. A density the
+    // platform does not tell (no display, headless) is taken as 160, the
+    // density interface sizes are made for.
+    static constexpr float BASELINE_DPI = 160.0f;
+    float screenDpi = BASELINE_DPI;
     // Set when the player asked to leave the game.
     bool quitRequested = false;
 

@@ -100,7 +100,10 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::EmitInterval(float from, float to, float seconds) {
-    rateCarry_ += std::max(0.0f, rateOverTime) * seconds;
+    // The lowest quality level draws half of every steady stream (rain, snow, smoke);
+    // bursts stay whole, so a blast still reads as one.
+    const float density = GetEngine().GetApplication().qualityLevel == 0 ? LOW_QUALITY_DENSITY : 1.0f;
+    rateCarry_ += std::max(0.0f, rateOverTime) * density * seconds;
     int fromRate = static_cast<int>(std::floor(rateCarry_));
     rateCarry_ -= static_cast<float>(fromRate);
     int count = fromRate;

@@ -75,6 +75,8 @@ public:
     bool useUnscaledTime = false;
 
     // Particles per second while emitting, and bursts at fixed times of the cycle.
+    // At the lowest quality level the steady rate is scaled by LOW_QUALITY_DENSITY.
+    static constexpr float LOW_QUALITY_DENSITY = 0.5f;
     float rateOverTime = 10.0f;
     std::vector<ParticleBurst> bursts;
 
