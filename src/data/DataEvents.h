@@ -20,6 +20,8 @@ struct DataEvents {
     std::function<void(Constants::BonusTypes type)> BuyBonus;
     std::function<void()> OpenNewSlot;
     std::function<void()> HeroNameChanged;
+    // The rate-us request closed, after a store visit or not.
+    std::function<void(bool isGoToMarketButtonPressed)> Rate;
 
     // A new interstitial interval in seconds, to apply at once.
     std::function<void(int seconds)> InterstitialIntervalChanged;

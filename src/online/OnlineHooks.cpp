@@ -37,6 +37,7 @@ void OnlineHooks::Bind() {
     data.BuyBonus = [](Constants::BonusTypes type) { OnlineEvents::Instance().BuyBonus(type); };
     data.OpenNewSlot = [] { OnlineEvents::Instance().OpenNewSlot(); };
     data.HeroNameChanged = [] { OnlineEvents::Instance().HeroNameChanged(); };
+    data.Rate = [](bool isGoToMarketButtonPressed) { OnlineEvents::Instance().Rate(isGoToMarketButtonPressed); };
 }
 
 }  // namespace Online
