@@ -6,6 +6,7 @@
 #include "battle/PanelWidgets.h"
 #include "data/DefaultDataControl.h"
 #include "engine/core/Engine.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,8 @@ constexpr float WHEEL_Y = 105.0f;
 // Sector i spans 45 degrees counterclockwise from 90 + 45 i (the top, turning
 // left): under the top pointer at a wheel turn z lies sector 7 - trunc(z / 45).
 constexpr float FIRST_SECTOR_DEGREES = 90.0f;
+// A disc fine enough for the wheel's size (the shared one is for small dots).
+constexpr const char* WHEEL_SPRITE = "gift_wheel_disc";
 const Color SECTOR_COLOURS[2] = {Color(0.86f, 0.23f, 0.20f, 1.0f), Color(0.16f, 0.42f, 0.74f, 1.0f)};
 const Color LAMP_OFF(0.25f, 0.28f, 0.32f, 1.0f);
 const Color LAMP_ON(1.0f, 0.86f, 0.30f, 1.0f);
@@ -40,17 +43,19 @@ float Wrapped(float degrees) {
 }  // namespace
 
 void PanelDailyGifts::CreateWidgets(engine::Widget& root) {
+    if (auto* textures = engine::TextureLibrary::Of(GetEngine()); textures != nullptr && !textures->Has(WHEEL_SPRITE))
+        textures->RegisterGenerated(WHEEL_SPRITE, [] { return engine::TextureImage::Disc(512, 0.01f); });
     engine::Image& card = P::Frame(root, "Panel Daily Gifts", Vec2(900.0f, 1020.0f), "DAILY GIFT", panel);
 
     // The wheel: a rim, eight sectors cut from one disc, the prizes read outwards.
     spinWheelBackground = &card.AddChild<engine::Image>("Spin Wheel", Color(0.95f, 0.80f, 0.35f, 1.0f));
-    spinWheelBackground->spriteId = "circle";
+    spinWheelBackground->spriteId = WHEEL_SPRITE;
     spinWheelBackground->Place(Vec2(0.5f), Vec2(0.0f, WHEEL_Y), Vec2(WHEEL_SIZE + 24.0f));
     const float sector = 360.0f / static_cast<float>(GiftRewards::PRIZE_COUNT);
     for (int i = 0; i < GiftRewards::PRIZE_COUNT; ++i) {
         auto& slice = spinWheelBackground->AddChild<engine::Image>("Sector " + std::to_string(i),
                                                                    SECTOR_COLOURS[i % 2]);
-        slice.spriteId = "circle";
+        slice.spriteId = WHEEL_SPRITE;
         slice.Stretch(12.0f, 12.0f, 12.0f, 12.0f);
         slice.fillType = engine::FillType::RADIAL;
         slice.fillOrigin = engine::FillOrigin::TOP;

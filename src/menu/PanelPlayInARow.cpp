@@ -66,7 +66,10 @@ void PanelPlayInARow::SetText() {
 
 void PanelPlayInARow::Update() {
     if (buttonDoubleGolds == nullptr) return;
-    buttonDoubleGolds->SetActive(isDoubled_ || isAdPending_ || P::IsRewardedReady());
+    const bool offered = isDoubled_ || isAdPending_ || P::IsRewardedReady();
+    buttonDoubleGolds->SetActive(offered);
+    // Alone, the collect button takes the middle.
+    if (buttonClose != nullptr) buttonClose->anchoredPosition.x = offered ? -200.0f : 0.0f;
 }
 
 void PanelPlayInARow::WatchAdsForDoubleGolds() {

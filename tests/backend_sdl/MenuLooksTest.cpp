@@ -4,6 +4,7 @@
 // KARVELON_LOOKS_DIR=DIR keeps every picture taken.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,9 @@
 #include <string>
 
 #include "OffscreenStart.h"
+#include "ads/AdsControl.h"
+#include "ads/AdsSettings.h"
+#include "data/GameClock.h"
 #include "backend/sdl/PngFile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -179,15 +183,27 @@ class GiftLooksOn : public MenuLooks, public ::testing::WithParamInterface<std::
 // whose prize was paid, and the panels sit inside the screen.
 TEST_P(GiftLooksOn, TheWheelShowsThePaidSectorUnderItsPointerAndThePanelsFit) {
     const auto [w, h] = GetParam();
-    auto& profile = GameData::DefaultDataControl::Instance();
-    Open(w, h, false, false, [&profile] {
-        profile.SetLastPlayedDate(GameData::DateTime{2020, 1, 1});
-        for (int d = 1; d <= 3; ++d) profile.PlayedInARowDates.push_back(GameData::DateTime::Now());
+    // Noon on 10 March 2024; the last gift and three war days up to yesterday.
+    GameData::ScopedGameClock clock([] {
+        using namespace std::chrono;
+        return sys_days{year{2024} / March / 10} + hours{12};
+    });
+    Open(w, h, false, false, [this] {
+        // Advertisements ready at once, so the double-gold buttons show.
+        ADS::AdsSettings ads;
+        ads.local.mode = ADS::LocalAdMode::INSTANT;
+        ads.local.loadDelaySeconds = 0.0f;
+        ADS::AdsControl::CreateObject(Engine(), ads);
+        auto& profile = GameData::DefaultDataControl::Instance();
+        profile.PlayedInARowDates.clear();
+        for (int d = 7; d <= 9; ++d) profile.PlayedInARowDates.push_back(GameData::DateTime{2024, 3, d, 18});
+        profile.SetLastPlayedDate(GameData::DateTime{2024, 3, 9, 10});
     });
     auto& wheel = *Menu::PanelDailyGifts::Instance();
     test_support::PlayerInput hand(Engine());
     hand.Frames(30);
     ASSERT_TRUE(wheel.IsShown());
+    auto& profile = GameData::DefaultDataControl::Instance();
     const engine::UIRect screen{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
     auto inside = [&screen](engine::Widget& widget) {
         const engine::UIRect r = widget.ScreenRect();
@@ -203,6 +219,7 @@ TEST_P(GiftLooksOn, TheWheelShowsThePaidSectorUnderItsPointerAndThePanelsFit) {
     Shot("daily_gift_spin");
     hand.RunUntil([&wheel] { return wheel.IsPaid(); }, 300, "the prize");
     hand.Frames(70);
+    EXPECT_TRUE(wheel.buttonDoubleGolds->ActiveInHierarchy());
     const engine::PngImage paid = Shot("daily_gift_paid");
     // Halfway out from the hub towards the pointer.
     const float scale = wheel.spinWheelBackground->CanvasScale();
@@ -221,9 +238,12 @@ TEST_P(GiftLooksOn, TheWheelShowsThePaidSectorUnderItsPointerAndThePanelsFit) {
 
     // The other two, opened as the home menu opens them.
     auto& row = *Menu::PanelPlayInARow::Instance();
+    for (int d = 5; d <= 9; ++d) profile.PlayedInARowDates.push_back(GameData::DateTime{2024, 3, d, 18});
     row.ShowPanelPlayInARow(true);
     hand.Frames(30);
     EXPECT_TRUE(inside(*row.panel->Find("Card")));
+    EXPECT_EQ(row.totalGiftGolds, 500);
+    EXPECT_TRUE(row.buttonDoubleGolds->ActiveInHierarchy());
     Shot("play_in_a_row");
     row.ClosePanel();
     auto& rate = *Menu::PanelRateUs::Instance();

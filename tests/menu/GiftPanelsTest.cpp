@@ -260,7 +260,9 @@ TEST_F(GiftPanels, TheLampsShowTheStreakUpToFiveAndABrokenStreakIsClearedOnce) {
             lit += lamp->color.y > 0.7f ? 1 : 0;
         EXPECT_EQ(lit, c.lit);
         EXPECT_EQ(streakReports, c.reports);
-        if (!c.reports.empty()) EXPECT_TRUE(Profile().PlayedInARowDates.empty());
+        if (!c.reports.empty()) {
+            EXPECT_TRUE(Profile().PlayedInARowDates.empty());
+        }
         Hand().Tap(*Wheel().buttonClose);
         Frames(30);
     }
@@ -308,7 +310,9 @@ TEST_F(GiftPanels, PlayInARowPaysAsItOpensAndEveryDoublingPaysOnceWhenEverItArri
             }
             Watch(*ad, c.watched);
             Frames(40);
-            if (c.when == 0 && c.watched) EXPECT_EQ(Row().TMPGolds->text, "+1000 GOLD");
+            if (c.when == 0 && c.watched) {
+                EXPECT_EQ(Row().TMPGolds->text, "+1000 GOLD");
+            }
         }
         if (c.when == 0) {
             Hand().Tap(*Row().buttonClose);
