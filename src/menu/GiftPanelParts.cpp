@@ -23,7 +23,10 @@ engine::Image& Frame(engine::Widget& root, const std::string& name, Vec2 size, c
     slide.hiddenAlpha = 0.0f;
     dimmer.AddAnimator(slide);
     panel = &dimmer;
-    engine::Image& card = W::Sheet(dimmer, "Card", Vec2(0.0f), size);
+    // Opaque: the home menu's buttons must not show through the dimmed ones on it.
+    engine::Color opaque = W::SHEET_COLOUR;
+    opaque.w = 1.0f;
+    engine::Image& card = W::Sheet(dimmer, "Card", Vec2(0.0f), size, opaque);
     engine::Text& heading = W::Label(card, "Title", Vec2(0.0f, size.y * 0.5f - 62.0f), 58.0f, title);
     heading.color = W::TITLE_COLOUR;
     return card;

@@ -101,7 +101,8 @@ void PanelDailyGifts::CreateWidgets(engine::Widget& root) {
     buttonSpin = &P::Button(card, "Button Spin", "SPIN", Vec2(0.0f, -430.0f), Vec2(250.0f, 96.0f), buttonActivatorSpin);
     buttonSpin->onClick.AddListener([this] { SpinWheell(); });
     buttonDoubleGolds = &P::Button(card, "Button Double Golds", "x2 GOLD", Vec2(290.0f, -430.0f), Vec2(250.0f, 96.0f),
-                                   buttonActivatorDoubleGolds);
+                                   doubleGolds.activator);
+    doubleGolds.button = buttonDoubleGolds;
     buttonDoubleGolds->color = Color(0.45f, 0.85f, 0.35f, 1.0f);
     buttonDoubleGolds->onClick.AddListener([this] { WatchAdsForDoubleGolds(); });
 
@@ -128,12 +129,12 @@ void PanelDailyGifts::ShowPanelDailyGifts(bool isShow) {
         TMPDailyGolds[static_cast<size_t>(i)]->text =
             std::to_string(GameConstants::DAILY_GIFT_GOLDS[static_cast<size_t>(i)]);
     SetLamps();
-    isSpun_ = isSpinning_ = isPaid_ = isDoubled_ = isAdPending_ = isClosing_ = false;
+    isSpun_ = isSpinning_ = isPaid_ = isClosing_ = false;
     dailyGiftGoldAmount = 0;
     if (TMPResultGolds != nullptr) TMPResultGolds->text.clear();
     buttonActivatorSpin.SetButton(true, true);
     buttonActivatorClose.SetButton(true, true);
-    buttonActivatorDoubleGolds.SetButton(false, true);
+    doubleGolds.Reset(false);
 }
 
 void PanelDailyGifts::SetLamps() {
@@ -145,9 +146,7 @@ void PanelDailyGifts::SetLamps() {
 }
 
 void PanelDailyGifts::Update() {
-    if (buttonDoubleGolds == nullptr) return;
-    // Offered only while an advertisement can be had; once taken it stays, greyed.
-    buttonDoubleGolds->SetActive(isDoubled_ || isAdPending_ || P::IsRewardedReady());
+    doubleGolds.Refresh();
 }
 
 void PanelDailyGifts::SpinWheell() {
@@ -181,40 +180,27 @@ engine::Routine PanelDailyGifts::Spin() {
 }
 
 void PanelDailyGifts::Paid() {
-    if (TMPResultGolds != nullptr && !isDoubled_) TMPResultGolds->text = "+" + std::to_string(dailyGiftGoldAmount);
-    if (!isDoubled_ && !isAdPending_) buttonActivatorDoubleGolds.SetButton(true, true);
+    if (TMPResultGolds != nullptr && !doubleGolds.IsTaken())
+        TMPResultGolds->text = "+" + std::to_string(dailyGiftGoldAmount);
+    doubleGolds.Open();
     if (!isClosing_) buttonActivatorClose.SetButton(true, true);
 }
 
 void PanelDailyGifts::WatchAdsForDoubleGolds() {
-    if (!isPaid_ || isDoubled_ || isAdPending_) return;
-    P::Click();
-    // Off at the first press: a double tap asks once.
-    isAdPending_ = true;
-    buttonActivatorDoubleGolds.SetButton(false, true);
+    if (!isPaid_) return;
     const int prize = dailyGiftGoldAmount;
     engine::Ref<PanelDailyGifts> self(this);
-    P::RequestDouble(
+    doubleGolds.Ask(
         *this, Constants::RewardType::DOUBLE_GOLDS_DAILY_GIFT_SPIN,
         [self](bool isEarned) {
-            if (PanelDailyGifts* p = self.Get()) {
-                p->isAdPending_ = false;
-                p->GiveRevard(isEarned);
-            }
+            if (PanelDailyGifts* p = self.Get()) p->GiveRevard(isEarned);
         },
         // Watched to the end after the menu went away: the prize is still doubled.
         [prize] { GiftRewards::PayDailyGiftDouble(prize); });
 }
 
 void PanelDailyGifts::GiveRevard(bool isGiveReward) {
-    if (!isGiveReward) {
-        // Declined or failed: the base prize stands and the offer stays open.
-        if (isPaid_ && !isDoubled_) buttonActivatorDoubleGolds.SetButton(true, true);
-        return;
-    }
-    if (!isPaid_ || isDoubled_) return;
-    isDoubled_ = true;
-    buttonActivatorDoubleGolds.SetButton(false, true);
+    if (!isPaid_ || !doubleGolds.Answered(isGiveReward)) return;
     GiftRewards::PayDailyGiftDouble(dailyGiftGoldAmount);
     P::RefreshGold();
     if (TMPResultGolds != nullptr) TMPResultGolds->text = "+" + std::to_string(2 * dailyGiftGoldAmount);

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/Singleton.h"
 #include "menu/ButtonActivator.h"
+#include "menu/DoubleGoldOffer.h"
 #include "menu/GiftRewards.h"
 
 namespace engine {
@@ -62,7 +63,7 @@ public:
     engine::Button* buttonDoubleGolds = nullptr;
     engine::Button* buttonClose = nullptr;
     ButtonActivator buttonActivatorSpin;
-    ButtonActivator buttonActivatorDoubleGolds;
+    DoubleGoldOffer doubleGolds;
     ButtonActivator buttonActivatorClose;
     std::array<engine::Image*, LAMPS> daysInARowLights{};
     int dailyGiftGoldAmount = 0;
@@ -77,8 +78,6 @@ private:
     bool isSpun_ = false;
     bool isSpinning_ = false;
     bool isPaid_ = false;
-    bool isDoubled_ = false;
-    bool isAdPending_ = false;
     bool isClosing_ = false;
 };
 

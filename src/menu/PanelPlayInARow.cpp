@@ -37,7 +37,8 @@ void PanelPlayInARow::CreateWidgets(engine::Widget& root) {
                              buttonActivatorClose);
     buttonClose->onClick.AddListener([this] { ClosePanel(); });
     buttonDoubleGolds = &P::Button(card, "Button Double Golds", "x2 GOLD", Vec2(200.0f, -220.0f), Vec2(330.0f, 100.0f),
-                                   buttonActivatorDoubleGolds);
+                                   doubleGolds.activator);
+    doubleGolds.button = buttonDoubleGolds;
     buttonDoubleGolds->color = Color(0.45f, 0.85f, 0.35f, 1.0f);
     buttonDoubleGolds->onClick.AddListener([this] { WatchAdsForDoubleGolds(); });
     goldShowEffect = &GetGameObject().AddComponent<GoldShowEffect>();
@@ -51,13 +52,13 @@ bool PanelPlayInARow::IsShown() const {
 void PanelPlayInARow::ShowPanelPlayInARow(bool isShow) {
     P::Show(panel, isShow);
     if (!isShow) return;
-    isDoubled_ = isAdPending_ = isClosing_ = false;
+    isClosing_ = false;
     // Paid as the streak is cleared (one report of its length goes with the clearing).
     totalGiftGolds = GiftRewards::PayPlayInARow();
     P::RefreshGold();
     SetText();
     buttonActivatorClose.SetButton(true, true);
-    buttonActivatorDoubleGolds.SetButton(totalGiftGolds > 0, true);
+    doubleGolds.Reset(totalGiftGolds > 0);
 }
 
 void PanelPlayInARow::SetText() {
@@ -65,38 +66,24 @@ void PanelPlayInARow::SetText() {
 }
 
 void PanelPlayInARow::Update() {
-    if (buttonDoubleGolds == nullptr) return;
-    const bool offered = isDoubled_ || isAdPending_ || P::IsRewardedReady();
-    buttonDoubleGolds->SetActive(offered);
+    doubleGolds.Refresh();
     // Alone, the collect button takes the middle.
-    if (buttonClose != nullptr) buttonClose->anchoredPosition.x = offered ? -200.0f : 0.0f;
+    if (buttonClose != nullptr && buttonDoubleGolds != nullptr)
+        buttonClose->anchoredPosition.x = buttonDoubleGolds->ActiveSelf() ? -200.0f : 0.0f;
 }
 
 void PanelPlayInARow::WatchAdsForDoubleGolds() {
-    if (totalGiftGolds <= 0 || isDoubled_ || isAdPending_) return;
-    P::Click();
-    isAdPending_ = true;
-    buttonActivatorDoubleGolds.SetButton(false, true);
     engine::Ref<PanelPlayInARow> self(this);
-    P::RequestDouble(
+    doubleGolds.Ask(
         *this, Constants::RewardType::DOUBLE_GOLDS_PLAY_IN_A_ROW,
         [self](bool isEarned) {
-            if (PanelPlayInARow* p = self.Get()) {
-                p->isAdPending_ = false;
-                p->GiveRevard(isEarned);
-            }
+            if (PanelPlayInARow* p = self.Get()) p->GiveRevard(isEarned);
         },
         [] { GiftRewards::PayPlayInARowDouble(); });
 }
 
 void PanelPlayInARow::GiveRevard(bool isGiveReward) {
-    if (!isGiveReward) {
-        if (!isDoubled_ && totalGiftGolds > 0) buttonActivatorDoubleGolds.SetButton(true, true);
-        return;
-    }
-    if (isDoubled_ || totalGiftGolds <= 0) return;
-    isDoubled_ = true;
-    buttonActivatorDoubleGolds.SetButton(false, true);
+    if (totalGiftGolds <= 0 || !doubleGolds.Answered(isGiveReward)) return;
     // Paid now, whether the panel is still up or not.
     GiftRewards::PayPlayInARowDouble();
     totalGiftGolds = 2 * GameConstants::PLAY_IN_A_ROW_GOLDS;

@@ -7,6 +7,7 @@
 
 #include "foundation/Singleton.h"
 #include "menu/ButtonActivator.h"
+#include "menu/DoubleGoldOffer.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ public:
     engine::Text* TMPGolds = nullptr;
     engine::Button* buttonDoubleGolds = nullptr;
     engine::Button* buttonClose = nullptr;
-    ButtonActivator buttonActivatorDoubleGolds;
+    DoubleGoldOffer doubleGolds;
     ButtonActivator buttonActivatorClose;
     GoldShowEffect* goldShowEffect = nullptr;
     int totalGiftGolds = 0;
@@ -46,8 +47,6 @@ public:
 private:
     void SetText();
 
-    bool isDoubled_ = false;
-    bool isAdPending_ = false;
     bool isClosing_ = false;
 };
 

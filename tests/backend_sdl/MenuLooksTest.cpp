@@ -201,6 +201,8 @@ TEST_P(GiftLooksOn, TheWheelShowsThePaidSectorUnderItsPointerAndThePanelsFit) {
     });
     auto& wheel = *Menu::PanelDailyGifts::Instance();
     test_support::PlayerInput hand(Engine());
+    // Frames between pictures are played, not drawn; each picture draws the state it shows.
+    backend_->SetDrawing(false);
     hand.Frames(30);
     ASSERT_TRUE(wheel.IsShown());
     auto& profile = GameData::DefaultDataControl::Instance();
