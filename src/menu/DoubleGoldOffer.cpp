@@ -5,6 +5,14 @@
 
 namespace Menu {
 
+engine::Button& DoubleGoldOffer::Build(engine::Widget& card, engine::Vec2 position, engine::Vec2 size,
+                                       std::function<void()> onPress) {
+    button = &GiftPanelParts::Button(card, "Button Double Golds", "x2 GOLD", position, size, activator);
+    button->color = engine::Color(0.45f, 0.85f, 0.35f, 1.0f);
+    button->onClick.AddListener(std::move(onPress));
+    return *button;
+}
+
 void DoubleGoldOffer::Reset(bool open) {
     isPending_ = isTaken_ = false;
     isOpen_ = open;

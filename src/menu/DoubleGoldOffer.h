@@ -4,12 +4,14 @@
 // per showing. The panel that owns it pays; the offer keeps the button honest.
 #include <functional>
 
+#include "engine/core/Math.h"
 #include "foundation/OtherEnums.h"
 #include "menu/ButtonActivator.h"
 
 namespace engine {
 class Button;
 class Component;
+class Widget;
 }  // namespace engine
 
 namespace Menu {
@@ -19,6 +21,8 @@ public:
     engine::Button* button = nullptr;
     ButtonActivator activator;
 
+    // The "x2 GOLD" button on a gift's card; a press runs `onPress`.
+    engine::Button& Build(engine::Widget& card, engine::Vec2 position, engine::Vec2 size, std::function<void()> onPress);
     // A new showing: nothing asked or taken; the button live when `open`.
     void Reset(bool open);
     // Opens the offer once the base gift is paid (not after it was taken).

@@ -100,11 +100,7 @@ void PanelDailyGifts::CreateWidgets(engine::Widget& root) {
     buttonClose->onClick.AddListener([this] { CloseDailyGift(); });
     buttonSpin = &P::Button(card, "Button Spin", "SPIN", Vec2(0.0f, -430.0f), Vec2(250.0f, 96.0f), buttonActivatorSpin);
     buttonSpin->onClick.AddListener([this] { SpinWheell(); });
-    buttonDoubleGolds = &P::Button(card, "Button Double Golds", "x2 GOLD", Vec2(290.0f, -430.0f), Vec2(250.0f, 96.0f),
-                                   doubleGolds.activator);
-    doubleGolds.button = buttonDoubleGolds;
-    buttonDoubleGolds->color = Color(0.45f, 0.85f, 0.35f, 1.0f);
-    buttonDoubleGolds->onClick.AddListener([this] { WatchAdsForDoubleGolds(); });
+    buttonDoubleGolds = &doubleGolds.Build(card, Vec2(290.0f, -430.0f), Vec2(250.0f, 96.0f), [this] { WatchAdsForDoubleGolds(); });
 
     goldShowEffect = &GetGameObject().AddComponent<GoldShowEffect>();
     goldShowEffect->CreateWidgets(card, Vec2(0.0f, WHEEL_Y));

@@ -36,11 +36,7 @@ void PanelPlayInARow::CreateWidgets(engine::Widget& root) {
     buttonClose = &P::Button(card, "Button Close", "COLLECT", Vec2(-200.0f, -220.0f), Vec2(330.0f, 100.0f),
                              buttonActivatorClose);
     buttonClose->onClick.AddListener([this] { ClosePanel(); });
-    buttonDoubleGolds = &P::Button(card, "Button Double Golds", "x2 GOLD", Vec2(200.0f, -220.0f), Vec2(330.0f, 100.0f),
-                                   doubleGolds.activator);
-    doubleGolds.button = buttonDoubleGolds;
-    buttonDoubleGolds->color = Color(0.45f, 0.85f, 0.35f, 1.0f);
-    buttonDoubleGolds->onClick.AddListener([this] { WatchAdsForDoubleGolds(); });
+    buttonDoubleGolds = &doubleGolds.Build(card, Vec2(200.0f, -220.0f), Vec2(330.0f, 100.0f), [this] { WatchAdsForDoubleGolds(); });
     goldShowEffect = &GetGameObject().AddComponent<GoldShowEffect>();
     goldShowEffect->CreateWidgets(card, Vec2(0.0f, -30.0f));
 }
