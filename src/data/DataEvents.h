@@ -24,6 +24,8 @@ struct DataEvents {
     std::function<void(int flagIndex)> SelectedPlayerFlagCountry;
     // The control chooser closed on another scheme than it opened with.
     std::function<void()> SetControlType;
+    // The rate-us request closed, after a store visit or not.
+    std::function<void(bool isGoToMarketButtonPressed)> Rate;
 
     // A new interstitial interval in seconds, to apply at once.
     std::function<void(int seconds)> InterstitialIntervalChanged;

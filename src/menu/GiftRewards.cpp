@@ -6,6 +6,7 @@
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
 #include "data/RecordChange.h"
+#include "data/ShopControl.h"
 
 namespace Menu {
 
@@ -45,7 +46,13 @@ void GiftRewards::PayDailyGift(int gold) {
     gift.Commit();
 }
 
+void GiftRewards::PayDailyGiftDouble(int gold) {
+    GameData::ShopControl::GiveGold(std::max(gold, 0));
+}
+
 int GiftRewards::PayPlayInARow() {
+    auto& data = DefaultDataControl::Instance();
+    if (static_cast<int>(data.PlayedInARowDates.size()) < GameConstants::TOTAL_DAYS_PLAYED_IN_A_ROW) return 0;
     GameData::RecordChange gift;
     const int gold = GameConstants::PLAY_IN_A_ROW_GOLDS;
     GameData::HeroDataControl::Instance().SetHeroDataGold(gold);
@@ -55,7 +62,14 @@ int GiftRewards::PayPlayInARow() {
 }
 
 void GiftRewards::PayPlayInARowDouble() {
-    GameData::HeroDataControl::Instance().SetHeroDataGold(GameConstants::PLAY_IN_A_ROW_GOLDS);
+    GameData::ShopControl::GiveGold(GameConstants::PLAY_IN_A_ROW_GOLDS);
+}
+
+void GiftRewards::PayRateUs() {
+    GameData::RecordChange gift;
+    GameData::HeroDataControl::Instance().SetHeroDataGold(GameConstants::GOLDS_FOR_RATE_THE_GAME);
+    DefaultDataControl::Instance().SetRateUsComplete();
+    gift.Commit();
 }
 
 }  // namespace Menu

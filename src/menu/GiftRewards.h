@@ -25,10 +25,15 @@ public:
 
     // The wheel's prize, with today as the last daily gift day.
     static void PayDailyGift(int gold);
-    // The play-in-a-row gift: paid as the list is cleared. Returns the gold paid.
+    // The wheel's doubling: the prize once more.
+    static void PayDailyGiftDouble(int gold);
+    // The play-in-a-row gift: paid as the list is cleared. Returns the gold paid,
+    // 0 (and nothing cleared) while fewer days than the streak's length are stored.
     static int PayPlayInARow();
     // The doubling's second half, paid even when its panel has closed.
     static void PayPlayInARowDouble();
+    // The rate-us gold with the request marked complete, in one step.
+    static void PayRateUs();
 };
 
 }  // namespace Menu

@@ -39,6 +39,7 @@ void OnlineHooks::Bind() {
     data.HeroNameChanged = [] { OnlineEvents::Instance().HeroNameChanged(); };
     data.SelectedPlayerFlagCountry = [](int flagIndex) { OnlineEvents::Instance().SelectedPlayerFlagCountry(flagIndex); };
     data.SetControlType = [] { OnlineEvents::Instance().SetControlType(); };
+    data.Rate = [](bool isGoToMarketButtonPressed) { OnlineEvents::Instance().Rate(isGoToMarketButtonPressed); };
 }
 
 }  // namespace Online

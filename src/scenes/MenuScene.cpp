@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/GameConstants.h"
 #include "menu/ButtonChangeGlobeStatus.h"
+#include "menu/GiftPanels.h"
 #include "menu/GlobeAtlas.h"
 #include "menu/GlobeCamera.h"
 #include "menu/GlobeControl.h"
@@ -114,10 +115,13 @@ void BuildMenuScene(engine::Scene& scene) {
     help.buttons = {home.buttonChangeGlobeStatus, home.buttonCountries, home.buttonHeroUpgrade, home.buttonBonusses};
     online.CreateWidgets(root);
     AddSettingsPanels(canvasObject, root);
+    // The gift screens over everything else of the menu.
+    Menu::GiftPanels::Create(canvasObject, root);
 }
 
 void RegisterMenuScene(engine::Engine& engine) {
     engine.RegisterScene(Constants::SceneIndex::MENU, "Menu", BuildMenuScene);
+    Menu::GiftPanels::BindStartScreens();
 }
 
 }  // namespace Scenes

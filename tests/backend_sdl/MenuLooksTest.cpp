@@ -4,17 +4,27 @@
 // KARVELON_LOOKS_DIR=DIR keeps every picture taken.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "OffscreenStart.h"
+#include "ads/AdsControl.h"
+#include "ads/AdsSettings.h"
+#include "data/GameClock.h"
 #include "backend/sdl/PngFile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "menu/ButtonChangeGlobeStatus.h"
+#include "menu/GiftRewards.h"
+#include "menu/PanelDailyGifts.h"
+#include "menu/PanelPlayInARow.h"
+#include "menu/PanelRateUs.h"
+#include "support/PlayerInput.h"
 #include "menu/MenuFixture.h"
 #include "menu/PanelCountriesList.h"
 #include "menu/PanelMenuHome.h"
@@ -33,7 +43,8 @@ struct Rgb {
 
 class MenuLooks : public menu_test::MenuTest {
 protected:
-    void Open(int w, int h, bool online = false, bool buttonHelp = false) {
+    void Open(int w, int h, bool online = false, bool buttonHelp = false,
+              const std::function<void()>& prepare = {}) {
         Start();
         std::string error;
         backend_ = std::make_unique<engine::SdlBackend>();
@@ -43,6 +54,7 @@ protected:
         Menu::PanelMenuHomeHelp::WeaponHelpSkipped() = false;
         menu_test::ReadyProfile(70);
         if (buttonHelp) GameData::DefaultDataControl::Instance().SetMenuHomeButtonsHelpShowed(false);
+        if (prepare) prepare();
         if (online) {
             auto& cdc = GameData::CountriesDataControl::Instance();
             std::vector<GameData::OnlineEntry> entries;
@@ -164,5 +176,88 @@ TEST_F(MenuLooks, TheButtonHelpLiftsTheFourButtons) {
     EXPECT_TRUE(help->backgroundMenuHomeButtons->ActiveSelf());
     EXPECT_TRUE(help->buttons[0]->IsChildOf(*help->backgroundMenuHomeButtons));
 }
+
+class GiftLooksOn : public MenuLooks, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// The wheel is drawn as it pays: under the pointer lies the colour of the sector
+// whose prize was paid, and the panels sit inside the screen.
+TEST_P(GiftLooksOn, TheWheelShowsThePaidSectorUnderItsPointerAndThePanelsFit) {
+    const auto [w, h] = GetParam();
+    // Noon on 10 March 2024; the last gift and three war days up to yesterday.
+    GameData::ScopedGameClock clock([] {
+        using namespace std::chrono;
+        return sys_days{year{2024} / March / 10} + hours{12};
+    });
+    Open(w, h, false, false, [this] {
+        // Advertisements ready at once, so the double-gold buttons show.
+        ADS::AdsSettings ads;
+        ads.local.mode = ADS::LocalAdMode::INSTANT;
+        ads.local.loadDelaySeconds = 0.0f;
+        ADS::AdsControl::CreateObject(Engine(), ads);
+        auto& profile = GameData::DefaultDataControl::Instance();
+        profile.PlayedInARowDates.clear();
+        for (int d = 7; d <= 9; ++d) profile.PlayedInARowDates.push_back(GameData::DateTime{2024, 3, d, 18});
+        profile.SetLastPlayedDate(GameData::DateTime{2024, 3, 9, 10});
+    });
+    auto& wheel = *Menu::PanelDailyGifts::Instance();
+    test_support::PlayerInput hand(Engine());
+    // Frames between pictures are played, not drawn; each picture draws the state it shows.
+    backend_->SetDrawing(false);
+    hand.Frames(30);
+    ASSERT_TRUE(wheel.IsShown());
+    auto& profile = GameData::DefaultDataControl::Instance();
+    const engine::UIRect screen{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
+    auto inside = [&screen](engine::Widget& widget) {
+        const engine::UIRect r = widget.ScreenRect();
+        return r.x >= screen.x - 1 && r.y >= screen.y - 1 && r.x + r.width <= screen.width + 1 &&
+               r.y + r.height <= screen.height + 1;
+    };
+    EXPECT_TRUE(inside(*wheel.panel->Find("Card")));
+    Shot("daily_gift");
+    wheel.spinStartDegrees = 100.0f;
+    hand.Tap(*wheel.buttonSpin);
+    hand.Frames(40);
+    ASSERT_TRUE(wheel.IsSpinning());
+    Shot("daily_gift_spin");
+    hand.RunUntil([&wheel] { return wheel.IsPaid(); }, 300, "the prize");
+    hand.Frames(70);
+    EXPECT_TRUE(wheel.buttonDoubleGolds->ActiveInHierarchy());
+    const engine::PngImage paid = Shot("daily_gift_paid");
+    // Halfway out from the hub towards the pointer.
+    const float scale = wheel.spinWheelBackground->CanvasScale();
+    const engine::Vec2 hub = wheel.spinWheelBackground->ScreenPosition();
+    const Rgb under = At(paid, static_cast<int>(hub.x), static_cast<int>(hub.y + 120.0f * scale));
+    const int index = Menu::GiftRewards::WheelPrizeIndex(wheel.WheelDegrees());
+    SCOPED_TRACE("stopped at " + std::to_string(wheel.WheelDegrees()) + ", prize " + std::to_string(index));
+    if (index % 2 == 0) {
+        EXPECT_GT(under.r, under.b + 60) << "a red sector";
+    } else {
+        EXPECT_GT(under.b, under.r + 60) << "a blue sector";
+    }
+    hand.Tap(*wheel.buttonClose);
+    hand.Frames(30);
+    EXPECT_FALSE(wheel.IsShown());
+
+    // The other two, opened as the home menu opens them.
+    auto& row = *Menu::PanelPlayInARow::Instance();
+    for (int d = 5; d <= 9; ++d) profile.PlayedInARowDates.push_back(GameData::DateTime{2024, 3, d, 18});
+    row.ShowPanelPlayInARow(true);
+    hand.Frames(30);
+    EXPECT_TRUE(inside(*row.panel->Find("Card")));
+    EXPECT_EQ(row.totalGiftGolds, 500);
+    EXPECT_TRUE(row.buttonDoubleGolds->ActiveInHierarchy());
+    Shot("play_in_a_row");
+    row.ClosePanel();
+    auto& rate = *Menu::PanelRateUs::Instance();
+    rate.ShowPanelRateUs(true);
+    hand.Frames(30);
+    EXPECT_TRUE(inside(*rate.panel->Find("Card")));
+    Shot("rate_us");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GiftLooksOn, ::testing::Values(std::pair{1280, 720}, std::pair{540, 960}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -66,6 +66,12 @@ TEST_F(Gifts, TheDailyGiftRecordsItsDayWhenItPays) {
 
 TEST_F(Gifts, PlayInARowPaysAsItClearsAndADoublingAfterTheCloseStillPays) {
     auto& data = DefaultDataControl::Instance();
+    // Four days are no streak yet: nothing paid, nothing cleared.
+    data.PlayedInARowDates = {Day(1), Day(2), Day(3), Day(4)};
+    const int before = Gold();
+    EXPECT_EQ(GiftRewards::PayPlayInARow(), 0);
+    EXPECT_EQ(Gold(), before);
+    EXPECT_EQ(data.PlayedInARowDates.size(), 4u);
     data.PlayedInARowDates = {Day(1), Day(2), Day(3), Day(4), Day(5)};
     const int gold = Gold();
     EXPECT_EQ(GiftRewards::PayPlayInARow(), 500);

@@ -242,7 +242,14 @@ void SdlBackend::PollEvents() {
                 UpdateSize();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input_->Release();
+                engine_->SetApplicationFocus(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                engine_->SetApplicationFocus(true);
             }
+        } else if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) {
+            engine_->SetApplicationPaused(true);
+        } else if (e.type == SDL_APP_WILLENTERFOREGROUND || e.type == SDL_APP_DIDENTERFOREGROUND) {
+            engine_->SetApplicationPaused(false);
         } else {
             input_->Handle(e);
         }

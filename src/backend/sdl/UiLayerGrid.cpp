@@ -26,7 +26,8 @@ Vec4 Premultiplied(const Vec4& c) {
 }  // namespace
 
 bool UiLayerGrid::Suits(const DrawItem& item, const GlTexture& texture, int screenWidth, int screenHeight) {
-    if (item.kind != DrawKind::IMAGE || item.fillType != FillType::NONE || texture.sliceBorder > 0 ||
+    if (item.kind != DrawKind::IMAGE || item.rotation != 0.0f || item.fillType != FillType::NONE ||
+        texture.sliceBorder > 0 ||
         !texture.smooth || texture.width > MAX_CELLS * SMOOTH_STEP || texture.height > MAX_CELLS * SMOOTH_STEP)
         return false;
     const UIRect& r = item.rect;

@@ -6,6 +6,7 @@
 #include "backend/sdl/GlTextures.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UITransform.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -103,10 +104,16 @@ void UiPainter::Quad(unsigned texture, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, con
         return Vec2(r.width > 0.0f ? (p.x - r.x) / r.width : 0.0f,
                     r.height > 0.0f ? (p.y - r.y) / r.height : 0.0f);
     };
-    const Vec2 pos[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
+    Vec2 pos[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
+    const Vec2 locals[4] = {local(pos[0]), local(pos[1]), local(pos[2]), local(pos[3])};
+    // A turned widget: every piece turns about the item's centre, its fill with it.
+    if (item.rotation != 0.0f) {
+        const UITransform turn = UITransform::About(r.Center(), item.rotation);
+        for (Vec2& p : pos)
+            p = turn.Apply(p);
+    }
     const Vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
     const Vec4 colours[4] = {colour, colour, colour, colour};
-    const Vec2 locals[4] = {local(pos[0]), local(pos[1]), local(pos[2]), local(pos[3])};
     Corners(texture, pos, uv, colours, locals, fillParams, clip, QuadBlend::ALPHA);
 }
 

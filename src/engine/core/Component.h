@@ -52,6 +52,12 @@ public:
     virtual void LateUpdate() { emptyPasses_ |= LATE_UPDATE_PASS; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The application lost or regained the player's attention: focus (a desktop
+    // window, or any platform) and pause (sent to the background on a phone).
+    // Reported by the platform; every active, enabled component hears each change
+    // once, early in the next frame (see Engine::SetApplicationFocus).
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}

@@ -66,6 +66,7 @@ void Engine::Tick(float frameSeconds) {
 
     for (auto& m : modules_) m->OnFrameStart();
     RunStarts();
+    DeliverApplicationStates();
     RunFixedSteps();
     RunComponents(&Component::Update, Component::UPDATE_PASS);
     ResumeRoutines(false);
@@ -82,6 +83,37 @@ void Engine::Tick(float frameSeconds) {
     CollectGone();
     for (auto& m : modules_) m->OnFrameEnd();
     inFrame_ = false;
+}
+
+void Engine::SetApplicationFocus(bool hasFocus) {
+    if (hasFocus == hasFocus_) return;
+    hasFocus_ = hasFocus;
+    pendingAppStates_.emplace_back(true, hasFocus);
+}
+
+void Engine::SetApplicationPaused(bool isPaused) {
+    if (isPaused == isPaused_) return;
+    isPaused_ = isPaused;
+    pendingAppStates_.emplace_back(false, isPaused);
+}
+
+void Engine::DeliverApplicationStates() {
+    if (pendingAppStates_.empty()) return;
+    std::vector<std::pair<bool, bool>> states;
+    states.swap(pendingAppStates_);
+    for (const auto& [isFocus, value] : states) {
+        // Components added by a handler hear the next change, not this one.
+        for (size_t i = 0, n = components_.size(); i < n; ++i) {
+            Component* c = components_[i].component;
+            if (c == nullptr || !c->awoken_ || !c->enabled_ || c->destroyed_ || !c->owner_->ActiveInHierarchy())
+                continue;
+            if (isFocus) {
+                c->OnApplicationFocus(value);
+            } else {
+                c->OnApplicationPause(value);
+            }
+        }
+    }
 }
 
 void Engine::RunStarts() {

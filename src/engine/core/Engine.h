@@ -10,6 +10,8 @@
 //                  then main-thread work posted by other threads)
 //   3. Start       for every component that became active and enabled since the last frame
 //                  (repeated until no new ones appear, so objects made in Start start too)
+//   3b. app state  focus and pause changes the platform reported since the last frame, in
+//                  order: OnApplicationFocus / OnApplicationPause of every active component
 //   4. fixed steps while fixedTime + fixedDeltaTime <= time (at most maximumDeltaTime worth):
 //                  FixedUpdate of every component; modules' OnPhysicsStep (the physics world
 //                  moves bodies and dispatches contact and trigger events); routines waiting
@@ -95,6 +97,13 @@ public:
     Layers& GetLayers() { return layers_; }
     Random& GetRandom() { return SharedRandom(); }
     Application& GetApplication() { return application_; }
+    // The platform reports the application's focus and pause here (the desktop
+    // backend from window focus and foreground notifications; tests directly). A
+    // change, not a repeat, reaches every active component in the next frame.
+    void SetApplicationFocus(bool hasFocus);
+    void SetApplicationPaused(bool isPaused);
+    bool HasApplicationFocus() const { return hasFocus_; }
+    bool IsApplicationPaused() const { return isPaused_; }
 
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
@@ -198,6 +207,7 @@ private:
     void CallDisable(Component* c);
 
     void RunStarts();
+    void DeliverApplicationStates();
     void RunFixedSteps();
     void RunComponents(void (Component::*method)(), uint8_t pass);
     void ResumeRoutines(bool fixedStep);
@@ -224,6 +234,10 @@ private:
     int screenWidth_;
     int screenHeight_;
     bool inFrame_ = false;
+    bool hasFocus_ = true;
+    bool isPaused_ = false;
+    // Reported changes not yet delivered: (true: focus, false: pause, new value).
+    std::vector<std::pair<bool, bool>> pendingAppStates_;
     int constructionDepth_ = 0;
     int callbackDepth_ = 0;
     uint64_t nextSerial_ = 1;

@@ -12,7 +12,8 @@
 // items; texts give TEXT items; plain containers and sliders give none themselves
 // (a slider's parts are images).
 //
-// All positions and sizes are screen pixels, origin bottom-left, y up. Colours are
+// All positions and sizes are screen pixels, origin bottom-left, y up; a turned
+// widget's item keeps its size and says how far to turn it (`rotation`). Colours are
 // final: a button's pressed or disabled tint and the alphas of the widget and its
 // parents (including show/hide fades) are already multiplied in. Strings are views
 // into the widgets: valid until the widget tree changes (use them within the frame).
@@ -35,6 +36,8 @@ struct DrawItem {
     const Widget* widget = nullptr;
     const Canvas* canvas = nullptr;
     UIRect rect;
+    // Degrees counterclockwise: the item is drawn turned about the centre of `rect`.
+    float rotation = 0.0f;
     bool clipped = false;
     UIRect clip;
     Color color{1.0f};

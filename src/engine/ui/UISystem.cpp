@@ -37,7 +37,7 @@ bool TakesDrop(const Widget& w) {
 // Hits in draw order (back to front); `point` is in canvas units.
 void CollectHits(Widget& w, const WidgetLayout& layout, Vec2 point, std::vector<Widget*>& out) {
     if (!w.ActiveSelf() || w.IsDestroying()) return;
-    if (w.enabled && w.raycastTarget && HasArea(layout.rect) && layout.rect.Contains(point) &&
+    if (w.enabled && w.raycastTarget && HasArea(layout.rect) && layout.rect.Contains(layout.toCanvas.Inverse(point)) &&
         (!layout.clipped || layout.clip.Contains(point))) {
         out.push_back(&w);
     }
@@ -53,10 +53,12 @@ void Emit(const Widget& w, const WidgetLayout& layout, const Canvas& canvas, flo
         DrawItem item;
         item.widget = &w;
         item.canvas = &canvas;
-        item.rect = layout.rect.Scaled(s);
+        item.rect = layout.toCanvas.Centred(layout.rect).Scaled(s);
+        item.rotation = layout.toCanvas.degrees;
         item.clipped = layout.clipped;
         item.clip = layout.clip.Scaled(s);
-        bool inside = HasArea(item.rect) && (!item.clipped || HasArea(item.rect.Intersect(item.clip)));
+        const UIRect box = layout.toCanvas.Bounds(layout.rect).Scaled(s);
+        bool inside = HasArea(item.rect) && (!item.clipped || HasArea(box.Intersect(item.clip)));
         if (const auto* image = dynamic_cast<const Image*>(&w)) {
             item.kind = DrawKind::IMAGE;
             item.color = image->DrawColor();

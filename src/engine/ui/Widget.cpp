@@ -55,6 +55,7 @@ WidgetLayout Widget::LayoutIn(const WidgetLayout& p) const {
     Vec2 far = corner + scaledSize;
     WidgetLayout out;
     out.rect = UIRect::FromMinMax(glm::min(corner, far), glm::max(corner, far));
+    out.toCanvas = rotation != 0.0f ? p.toCanvas.Then(UITransform::About(pivotPoint, rotation)) : p.toCanvas;
     out.scale = inherited * own;
     out.alpha = p.alpha * alpha * motionAlpha_;
     out.clipped = p.clipped;
@@ -65,7 +66,8 @@ WidgetLayout Widget::LayoutIn(const WidgetLayout& p) const {
 WidgetLayout Widget::ChildFrame(const WidgetLayout& own) const {
     WidgetLayout frame = own;
     if (clipChildren) {
-        frame.clip = own.clipped ? own.clip.Intersect(own.rect) : own.rect;
+        const UIRect box = own.toCanvas.Bounds(own.rect);
+        frame.clip = own.clipped ? own.clip.Intersect(box) : box;
         frame.clipped = true;
     }
     return frame;
@@ -80,19 +82,24 @@ float Widget::CanvasScale() const {
     return canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
 }
 
+UIRect Widget::CanvasRect() const {
+    const WidgetLayout l = Layout();
+    return l.toCanvas.Bounds(l.rect);
+}
+
 UIRect Widget::ScreenRect() const {
-    return Layout().rect.Scaled(CanvasScale());
+    return CanvasRect().Scaled(CanvasScale());
 }
 
 Vec2 Widget::ScreenPosition() const {
-    UIRect r = Layout().rect;
-    return (r.Min() + r.Size() * pivot) * CanvasScale();
+    const WidgetLayout l = Layout();
+    return l.toCanvas.Apply(l.rect.Min() + l.rect.Size() * pivot) * CanvasScale();
 }
 
 void Widget::SetScreenPosition(Vec2 screenPosition) {
     float s = CanvasScale();
-    Vec2 target = screenPosition / (s > 0.0f ? s : 1.0f);
     WidgetLayout p = ParentFrame();
+    Vec2 target = p.toCanvas.Inverse(screenPosition / (s > 0.0f ? s : 1.0f));
     Vec2 aMin = p.rect.Min() + anchorMin * p.rect.Size();
     Vec2 aMax = p.rect.Min() + anchorMax * p.rect.Size();
     Vec2 reference = aMin + (aMax - aMin) * pivot;
@@ -105,9 +112,10 @@ void Widget::SetScreenPosition(Vec2 screenPosition) {
 bool Widget::ContainsScreenPoint(Vec2 screenPosition) const {
     WidgetLayout l = Layout();
     float s = CanvasScale();
-    if (l.rect.width <= 0.0f || l.rect.height <= 0.0f || !l.rect.Scaled(s).Contains(screenPosition))
+    const Vec2 canvasPoint = screenPosition / (s > 0.0f ? s : 1.0f);
+    if (l.rect.width <= 0.0f || l.rect.height <= 0.0f || !l.rect.Contains(l.toCanvas.Inverse(canvasPoint)))
         return false;
-    return !l.clipped || l.clip.Scaled(s).Contains(screenPosition);
+    return !l.clipped || l.clip.Contains(canvasPoint);
 }
 
 // ---------------------------------------------------------------- tree

@@ -8,7 +8,9 @@
 //   pivot point    = lerp(A.min, A.max, pivot) + anchoredPosition
 //   rectangle      = the size placed so that `pivot` (0..1 of it) is on the pivot point
 // and `scale` then scales the rectangle, and everything inside it, about the pivot
-// point. Anchors together (min == max) give a fixed-size widget; anchors apart
+// point; `rotation` then turns it, and everything inside it, about the pivot point
+// (degrees, counterclockwise). A turned widget is drawn turned and hit only inside
+// its turned rectangle; its children are laid out in its own unturned frame. Anchors together (min == max) give a fixed-size widget; anchors apart
 // stretch it with the parent (sizeDelta is then the margin: negative insets).
 // The screen rectangle is always computed from the current values, so a change
 // shows at once in hit tests and in the draw list.
@@ -30,6 +32,7 @@
 #include "engine/ui/ShowHideSettings.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UITransform.h"
 
 namespace engine {
 
@@ -38,13 +41,18 @@ class ShowHideAnimator;
 
 enum class WidgetKind { CONTAINER, IMAGE, PANEL, TEXT, BUTTON, SLIDER, TOGGLE, SCROLL_VIEW };
 
-// A widget's place in canvas units with what it inherits from its parents.
+// A widget's place with what it inherits from its parents. `rect` is in the
+// widget's layout space, which `toCanvas` maps to canvas units (the identity
+// unless the widget or a parent is turned).
 struct WidgetLayout {
     UIRect rect;
+    UITransform toCanvas;
     Vec2 scale{1.0f};    // product of the scales above and of this widget
     float alpha = 1.0f;  // product of the alphas above and of this widget
     bool clipped = false;
-    UIRect clip;  // where the widget may show (a scroll view's viewport), when clipped
+    // Where the widget may show (a scroll view's viewport), when clipped: canvas
+    // units, axis-aligned (a turned clipping parent clips to the box round it).
+    UIRect clip;
 };
 
 class Widget : public Handled {
@@ -65,6 +73,8 @@ public:
     Vec2 anchoredPosition{0.0f};
     Vec2 sizeDelta{100.0f};
     Vec2 scale{1.0f};
+    // Degrees counterclockwise about the pivot point.
+    float rotation = 0.0f;
     // Multiplies the colours of this widget and everything under it.
     float alpha = 1.0f;
     bool raycastTarget = false;
@@ -83,14 +93,14 @@ public:
     WidgetLayout ChildFrame(const WidgetLayout& own) const;
     // This widget's layout inside a parent frame.
     WidgetLayout LayoutIn(const WidgetLayout& parentFrame) const;
-    // Screen pixels, bottom-left origin.
+    // Screen pixels, bottom-left origin (for a turned widget, the box round it).
     UIRect ScreenRect() const;
-    UIRect CanvasRect() const { return Layout().rect; }
+    UIRect CanvasRect() const;
     // The pivot point in screen pixels.
     Vec2 ScreenPosition() const;
     // Moves anchoredPosition so that the pivot point lands on a screen position.
     void SetScreenPosition(Vec2 screenPosition);
-    // Inside the rectangle and inside every clipping parent.
+    // Inside the (turned) rectangle and inside every clipping parent.
     bool ContainsScreenPoint(Vec2 screenPosition) const;
     // Screen pixels per canvas unit (1 outside a canvas).
     float CanvasScale() const;
