@@ -30,6 +30,7 @@
 #include "foundation/Texts.h"
 #include "menu/ButtonChangeGlobeStatus.h"
 #include "menu/GlobeAtlas.h"
+#include "menu/MenuFixture.h"
 #include "menu/GlobeCamera.h"
 #include "menu/GlobeControl.h"
 #include "menu/PanelCountryInfo.h"
@@ -38,6 +39,7 @@
 #include "menu/PanelMenuHomeHelp.h"
 #include "menu/PanelOnlineList.h"
 #include "menu/PanelSelectTarget.h"
+#include "menu/ShopWidgets.h"
 #include "menu/WeaponsUpgradePanel.h"
 #include "online/OnlineHooks.h"
 
@@ -257,7 +259,9 @@ void GameTour::BuyMachineGun() {
     EXPECT_FALSE(Shown(&confirm));
     EXPECT_TRUE(Hero().IS_MACHINE_GUN_OPEN);
     EXPECT_EQ(Hero().GOLD, goldBeforeShop_ - *price);
-    EXPECT_EQ(p.W("Gold").ActiveInHierarchy(), true);
+    auto* gold = dynamic_cast<engine::Text*>(&p.W("Gold"));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->text, Menu::ShopWidgets::GoldText(Hero().GOLD)) << "the screen shows the gold left";
     Shot("weapon shop: machine gun bought");
     TapToScene(p.W("Back"), SceneIndex::MENU, "the shop's back button");
 }
@@ -296,8 +300,7 @@ void GameTour::SelectCurrentOnGlobe() {
     // Where the country's flag is now, when it is on the near side.
     auto flagAt = [&](Vec2& at) {
         const engine::Transform& t = globe->globe->GetGameObject().GetTransform();
-        const Vec3 normal = engine::DirectionFromLatLon(target->latitude, target->longitude);
-        const Vec3 world = Vec3(t.LocalToWorldMatrix() * engine::Vec4(normal * globe->globe->radius, 1.0f));
+        const Vec3 world = menu_test::CountryPoint(*target);
         const Vec3 toCamera = camera->cam->GetGameObject().GetTransform().Position() - world;
         if (glm::dot(world - t.Position(), toCamera) <= 0.0f) return false;
         at = Vec2(camera->cam->WorldToScreenPoint(world));
