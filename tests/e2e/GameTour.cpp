@@ -90,9 +90,10 @@ GameTour::~GameTour() {
 }
 
 std::vector<GameTour::Step> GameTour::Steps() {
-    // The front of the game (splash, flag selection, training) goes before the first battle.
     return {
-        {"first battle", [this] { StartGame(); }},
+        {"start on a fresh data folder", [this] { StartGame(); }},
+        // The front of the game (splash, flag selection, training) goes here.
+        {"first battle", [this] { FirstBattleUp(); }},
         {"first battle won by the bot", [this] { FirstBattle(); }},
         {"first battle: home to the menu", [this] { FirstBattleHome(); }},
         {"menu: the weapon help opens the weapon shop", [this] { WeaponHelpToShop(); }},
@@ -130,10 +131,15 @@ void GameTour::StartGame() {
     if (framesThroughBackend) {
         player_->frame = [this] { ASSERT_TRUE(game_.GetBackend().RunFrame()) << "the window closed"; };
     }
-    ExpectSceneNow(SceneIndex::GAME, "a fresh profile starts at the first battle");
-    EXPECT_EQ(Selected(), Constants::GameConstants::TOTAL_TARGET_COUNTRY);
-    EXPECT_FALSE(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted);
     EXPECT_EQ(game_.Online().Mode(), "embedded") << "the game's own arena on loopback";
+    EXPECT_FALSE(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted);
+}
+
+void GameTour::FirstBattleUp() {
+    ExpectSceneNow(SceneIndex::GAME, "a new player's first battle");
+    EXPECT_EQ(Selected(), Constants::GameConstants::TOTAL_TARGET_COUNTRY);
+    EXPECT_GE(Hero().PLAYER_FLAG_INDEX, 0) << "the player has a home nation";
+    player_->Frames(2);
 }
 
 void GameTour::ExpectSceneNow(int scene, const std::string& why) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void StartGame();
+    void FirstBattleUp();
     void ExpectSceneNow(int scene, const std::string& why);
     // Taps a button and waits for the scene it loads.
     void TapToScene(engine::Widget& button, int scene, const std::string& why);
