@@ -91,13 +91,13 @@ GameTour::~GameTour() {
 
 std::vector<GameTour::Step> GameTour::Steps() {
     return {
-        {"start on a fresh data folder", [this] { StartGame(); }},
+        {"start on a fresh data folder", [this] { StartGame(); }, false},
         // The front of the game (splash, flag selection, training) goes here.
-        {"first battle", [this] { FirstBattleUp(); }},
+        {"first battle", [this] { FirstBattleUp(); }, false},
         {"first battle won by the bot", [this] { FirstBattle(); }},
         {"first battle: home to the menu", [this] { FirstBattleHome(); }},
         {"menu: the weapon help opens the weapon shop", [this] { WeaponHelpToShop(); }},
-        {"weapon shop: the machine gun bought, back to the menu", [this] { BuyMachineGun(); }},
+        {"weapon shop: the machine gun bought and carried, back to the menu", [this] { BuyMachineGun(); }},
         {"menu: the buttons help, then the globe", [this] { ButtonHelpThenGlobe(); }},
         {"globe: turned and the current country tapped", [this] { SelectCurrentOnGlobe(); }},
         {"GO! to the war", [this] { GoToWar(); }},
@@ -115,7 +115,7 @@ std::vector<std::string> GameTour::Run() {
         step.run();
         if (::testing::Test::HasFatalFailure()) break;
         done.push_back(step.name);
-        Shot(step.name);
+        if (step.picture) Shot(step.name);
     }
     return done;
 }
@@ -139,7 +139,12 @@ void GameTour::FirstBattleUp() {
     ExpectSceneNow(SceneIndex::GAME, "a new player's first battle");
     EXPECT_EQ(Selected(), Constants::GameConstants::TOTAL_TARGET_COUNTRY);
     EXPECT_GE(Hero().PLAYER_FLAG_INDEX, 0) << "the player has a home nation";
-    player_->Frames(2);
+    ASSERT_TRUE(player_->RunUntil(
+        [] {
+            const Game::GameControl* control = Game::GameControl::Find();
+            return control != nullptr && control->isGameCreated;
+        },
+        SECONDS * 60, "the battle to be built"));
 }
 
 void GameTour::ExpectSceneNow(int scene, const std::string& why) {
@@ -268,7 +273,13 @@ void GameTour::BuyMachineGun() {
     auto* gold = dynamic_cast<engine::Text*>(&p.W("Gold"));
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->text, Menu::ShopWidgets::GoldText(Hero().GOLD)) << "the screen shows the gold left";
-    Shot("weapon shop: machine gun bought");
+    // Bought to be carried: the player drags it into the open slot.
+    engine::Widget* icon = row.Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    p.Drag(*icon, p.W(Menu::WeaponsUpgradePanel::SlotName(1)));
+    ASSERT_GE(Hero().WEAPON_SLOT_GUNS.size(), 2u);
+    EXPECT_EQ(Hero().WEAPON_SLOT_GUNS[1], WeaponTypesHero::MACHINE_GUN) << "the second slot carries the machine gun";
+    Shot("weapon shop: machine gun bought and carried");
     TapToScene(p.W("Back"), SceneIndex::MENU, "the shop's back button");
 }
 

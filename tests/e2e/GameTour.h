@@ -21,6 +21,8 @@ public:
     struct Step {
         std::string name;
         std::function<void()> run;
+        // A picture once it is done (none before the first frame is drawn).
+        bool picture = true;
     };
 
     // `options` as for the executable (the data folder is the tour's own fresh one).
