@@ -23,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlobeSurface.h"
+#include "engine/input/Key.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -58,6 +59,8 @@ using engine::Vec3;
 constexpr int SECONDS = 60;
 // A war of the weakest country with the strong bot takes well under this.
 constexpr int WAR_SECONDS = 400;
+// What the player renames the hero to (the arena takes 3 to 16 printable characters).
+constexpr const char* NEW_NAME = "Ayla Tour";
 
 const char* SceneName(int scene) {
     switch (scene) {
@@ -105,6 +108,10 @@ std::vector<GameTour::Step> GameTour::Steps() {
         {"victory: home to the menu", [this] { VictoryHome(); }},
         {"menu: the conquest on the globe", [this] { ConquestOnGlobe(); }},
         {"ONLINE view: the conquest in the world arena", [this] { ConquestOnline(); }},
+        {"hero screen: a new name typed, back to the menu", [this] { RenameHero(); }},
+        // The menu's copy of the arena is read again at the next load: a battle's start.
+        {"NEXT TARGET, GO!, and EXIT from the start screen", [this] { NextWarAndBack(); }},
+        {"ONLINE view: the arena holds the land under the new name", [this] { NewNameOnline(); }},
     };
 }
 
@@ -442,6 +449,68 @@ void GameTour::ConquestOnline() {
     p.Frames(10);
     EXPECT_FALSE(Shown(list->background));
     EXPECT_EQ(scenes_.back(), SceneIndex::MENU);
+}
+
+// Typed as a player types, a slip mended with Backspace; the arena renames the land the player holds.
+void GameTour::RenameHero() {
+    test_support::PlayerInput& p = *player_;
+    auto* home = Menu::PanelMenuHome::Instance();
+    ASSERT_NE(home, nullptr);
+    TapToScene(*home->buttonHeroUpgrade, SceneIndex::HERO_UPGRADE, "the menu's HERO button");
+    p.Tap("Change Name");
+    engine::Widget& change = p.W("Rename Change");
+    ASSERT_TRUE(Shown(&change)) << "CHANGE opens the rename popup";
+    p.Type(std::string(NEW_NAME) + "x");
+    p.PressKey(engine::Key::BACKSPACE);
+    Shot("hero screen: rename popup");
+    p.Tap(change);
+    ASSERT_TRUE(p.RunUntil([&] { return !Shown(&change); }, SECONDS * 60, "the arena's answer to the rename"));
+    EXPECT_EQ(GameData::HeroDataControl::Instance().GetHeroName(), NEW_NAME);
+    auto* shown = dynamic_cast<engine::Text*>(&p.W("Hero Name"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, NEW_NAME);
+    Shot("hero screen: renamed");
+    TapToScene(p.W("Back"), SceneIndex::MENU, "the hero screen's back button");
+}
+
+void GameTour::NextWarAndBack() {
+    test_support::PlayerInput& p = *player_;
+    auto* select = Menu::PanelSelectTarget::Instance();
+    auto* camera = Menu::GlobeCamera::Instance();
+    ASSERT_NE(select, nullptr);
+    p.Tap(*select->buttonNextTarget);
+    EXPECT_EQ(Selected(), warCountry_ - 1) << "NEXT TARGET picks the campaign's next country";
+    p.RunUntil([&] { return !camera->IsFlying(); }, SECONDS * 60, "the camera at the next target");
+    TapToScene(*select->buttonGo, SceneIndex::GAME, "GO! for the next target");
+    auto* start = Game::PanelGameStart::Instance();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(p.RunUntil([&] { return Shown(start->background); }, SECONDS * 60, "the next war's start screen"));
+    EXPECT_EQ(start->countryNameText->text, CountryName(warCountry_ - 1));
+    Shot("next war: start screen");
+    TapToScene(*start->exitButton, SceneIndex::MENU, "the start screen's EXIT");
+}
+
+void GameTour::NewNameOnline() {
+    test_support::PlayerInput& p = *player_;
+    auto* globe = Menu::GlobeControl::Instance();
+    auto* header = Menu::PanelHeader::Instance();
+    auto* list = Menu::PanelOnlineList::Instance();
+    ASSERT_TRUE(p.RunUntil([&] { return globe->IsSet() && globe->GlobeStatusCurrent() == GlobeStatus::ONLINE; },
+                           SECONDS * 60, "the menu back in the ONLINE view"));
+    EXPECT_EQ(Menu::PanelMenuHome::Instance()->TMPHeroName->text, NEW_NAME);
+    p.Tap(*header->buttonShowList);
+    p.Frames(10);
+    ASSERT_TRUE(Shown(list->background));
+    ASSERT_EQ(list->onlineListDatas.size(), 1u);
+    ASSERT_EQ(list->onlineListDatas[0].HERO_NAME.size(), 1u);
+    EXPECT_EQ(list->onlineListDatas[0].HERO_NAME[0], NEW_NAME) << "the season read again holds the new name";
+    auto* row = dynamic_cast<engine::Text*>(list->background->FindDeep("TMP Hero Name"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text, NEW_NAME);
+    Shot("ONLINE view: the arena list with the new name");
+    p.Tap(*list->buttonClose);
+    p.Frames(10);
+    EXPECT_FALSE(Shown(list->background));
 }
 
 }  // namespace e2e

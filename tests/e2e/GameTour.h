@@ -63,6 +63,9 @@ private:
     void VictoryHome();
     void ConquestOnGlobe();
     void ConquestOnline();
+    void RenameHero();
+    void NextWarAndBack();
+    void NewNameOnline();
     void Shot(const std::string& what);
     void SetDrawing(bool on);
 

@@ -21,6 +21,7 @@ TEST(WholeGame, FromTheFirstBattleToAConquestInTheWorldArena) {
     EXPECT_EQ(done.size(), tour.Steps().size()) << "stopped after " << (done.empty() ? "nothing" : done.back());
     // Every route the path takes, in order.
     EXPECT_EQ(tour.Scenes(), (std::vector<int>{SceneIndex::GAME, SceneIndex::MENU, SceneIndex::WEAPONS_UPGRADE_HELP,
+                                              SceneIndex::MENU, SceneIndex::GAME, SceneIndex::MENU, SceneIndex::HERO_UPGRADE,
                                               SceneIndex::MENU, SceneIndex::GAME, SceneIndex::MENU}));
 }
 
