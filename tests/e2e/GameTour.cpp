@@ -76,6 +76,11 @@ const char* SceneName(int scene) {
 
 bool Shown(const engine::Widget* w) { return w != nullptr && w->ActiveInHierarchy(); }
 
+bool BattleBuilt() {
+    const Game::GameControl* control = Game::GameControl::Find();
+    return control != nullptr && control->isGameCreated;
+}
+
 GameData::HeroData& Hero() { return GameData::HeroDataControl::Instance().HERO_DATA; }
 int Selected() { return GameData::HeroDataControl::Instance().SELECTED_COUNTRY_INDEX; }
 std::string CountryName(int index) { return GameData::CountriesDataControl::Instance().GetCountryNameFromIndex(index, false); }
@@ -146,12 +151,7 @@ void GameTour::FirstBattleUp() {
     ExpectSceneNow(SceneIndex::GAME, "a new player's first battle");
     EXPECT_EQ(Selected(), Constants::GameConstants::TOTAL_TARGET_COUNTRY);
     EXPECT_GE(Hero().PLAYER_FLAG_INDEX, 0) << "the player has a home nation";
-    ASSERT_TRUE(player_->RunUntil(
-        [] {
-            const Game::GameControl* control = Game::GameControl::Find();
-            return control != nullptr && control->isGameCreated;
-        },
-        SECONDS * 60, "the battle to be built"));
+    ASSERT_TRUE(player_->RunUntil(BattleBuilt, SECONDS * 60, "the battle to be built"));
 }
 
 void GameTour::ExpectSceneNow(int scene, const std::string& why) {
@@ -184,12 +184,7 @@ void GameTour::Shot(const std::string& what) {
 // then START); from there the bot holds the screen until the war is over.
 void GameTour::WinWarWithBot(const std::string& war) {
     test_support::PlayerInput& p = *player_;
-    ASSERT_TRUE(p.RunUntil(
-        [] {
-            const Game::GameControl* control = Game::GameControl::Find();
-            return control != nullptr && control->isGameCreated;
-        },
-        SECONDS * 60, "the battle to be built"));
+    ASSERT_TRUE(p.RunUntil(BattleBuilt, SECONDS * 60, "the battle to be built"));
     auto* help = Game::PanelHelp::Instance();
     auto* start = Game::PanelGameStart::Instance();
     ASSERT_NE(help, nullptr);
