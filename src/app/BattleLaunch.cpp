@@ -44,7 +44,10 @@ bool PrepareBattle(int country, std::string& error) {
             countries.UnlockCountry(country);
         }
     }
-    GameData::HeroDataControl::Instance().SetSelectedCountryIndex(country);
+    // Without a home nation a won war could never be held in the arena.
+    auto& hero = GameData::HeroDataControl::Instance();
+    if (hero.HERO_DATA.PLAYER_FLAG_INDEX < 0) hero.SetSelectedFlagIndex(0);
+    hero.SetSelectedCountryIndex(country);
     return true;
 }
 

@@ -13,7 +13,8 @@ namespace karvelon {
 // country needs the first battle won and the country playable: a profile that has
 // not won the first battle wins it now, and a locked country becomes a current
 // one. A conquered country stays conquered (the battle is a replay). False, with
-// a one-line reason, when the battle cannot be had with this profile.
+// a one-line reason, when the battle cannot be had with this profile. A profile
+// without a home flag gets the first of the list, as with the menu.
 bool PrepareBattle(int country, std::string& error);
 
 // Readies the profile for the menu: one that has not won the first battle wins it

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,4 +356,25 @@ TEST_F(AppFlow, ABotStartsEveryBattleItIsGivenAndPlaysIt) {
     ASSERT_NE(bot, nullptr) << "the next battle has its bot";
     EXPECT_NE(bot->Serial(), firstBot);
     EXPECT_NE(Engine().Find("War Auto Start"), nullptr) << "it stays for the battles to come";
+}
+
+// A battle opened on a profile that has no home nation yet gives it the first
+// of the list, as the menu does: a won war needs a nation to hold it in the arena.
+TEST_F(AppFlow, ABattleOnAProfileWithoutAHomeFlagGivesItTheFirstOne) {
+    for (int country : {100, 50}) {
+        SCOPED_TRACE(country);
+        Boot();
+        auto& hero = GameData::HeroDataControl::Instance();
+        ASSERT_LT(hero.HERO_DATA.PLAYER_FLAG_INDEX, 0) << "a fresh profile";
+        OpenBattle(country);
+        EXPECT_EQ(hero.HERO_DATA.PLAYER_FLAG_INDEX, 0);
+        Stop();
+        std::filesystem::remove_all(folder_.Path());
+        std::filesystem::create_directories(folder_.Path());
+    }
+    // A chosen flag stays.
+    Boot();
+    GameData::HeroDataControl::Instance().SetSelectedFlagIndex(40);
+    OpenBattle(50);
+    EXPECT_EQ(GameData::HeroDataControl::Instance().HERO_DATA.PLAYER_FLAG_INDEX, 40);
 }

@@ -22,6 +22,9 @@ public:
     explicit PlayerInput(engine::Engine& engine) : engine_(engine) {}
 
     engine::Engine& Engine() { return engine_; }
+    // How one frame runs: the engine's tick, unless a backend runs the frames
+    // (a window's events and presentation come with them).
+    std::function<void()> frame;
 
     engine::Input& In() {
         engine::Input* input = engine::Input::Of(engine_);
@@ -30,8 +33,13 @@ public:
     }
 
     void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine_.Tick(FRAME_SECONDS);
+        for (int i = 0; i < n; ++i) {
+            if (frame) {
+                frame();
+            } else {
+                engine_.Tick(FRAME_SECONDS);
+            }
+        }
     }
     // Runs frames until `done` holds; false (and a test failure naming `what`) after `maxFrames`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) {
