@@ -80,8 +80,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             int n = 0;
             using Constants::SceneIndex;
             if (!ParseNumber(v, n) || (n != SceneIndex::HERO_UPGRADE && n != SceneIndex::WEAPONS_UPGRADE &&
-                                       n != SceneIndex::BONUSSES && n != SceneIndex::WEAPONS_UPGRADE_HELP)) {
-                error = "--scene wants 3 (hero), 4 (weapons), 5 (bonuses) or 9 (weapons help), not '" + v + "'";
+                                       n != SceneIndex::BONUSSES && n != SceneIndex::TUTORIAL &&
+                                       n != SceneIndex::WEAPONS_UPGRADE_HELP)) {
+                error = "--scene wants 3 (hero), 4 (weapons), 5 (bonuses), 8 (training) or 9 (weapons help), not '" +
+                        v + "'";
                 return false;
             }
             options.scene = n;
@@ -172,7 +174,8 @@ std::string AppUsage() {
            "  --menu             straight into the menu and its globe (the first battle counts as won)\n"
            "  --battle N         straight into the battle for country N: 100 is the first battle,\n"
            "                     0 to 99 the countries (the first battle counts as won for them)\n"
-           "  --scene N          straight into a shop screen: 3 hero, 4 weapons, 5 bonuses, 9 weapons help\n"
+           "  --scene N          straight into a screen: 3 hero, 4 weapons, 5 bonuses, 8 training,\n"
+           "                     9 weapons help\n"
            "  --headless         no window and no sound device: fixed 1/60 s frames\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame, then exit (60 frames unless --frames;\n"

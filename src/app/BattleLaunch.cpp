@@ -9,6 +9,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/ShopScenes.h"
+#include "scenes/TrainingScene.h"
 
 namespace karvelon {
 
@@ -61,6 +62,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     Scenes::RegisterMenuScene(engine);
     Scenes::RegisterBattleScene(engine);
     Scenes::RegisterShopScenes(engine);
+    Scenes::RegisterTrainingScene(engine);
 }
 
 }  // namespace karvelon
