@@ -69,7 +69,7 @@ TrainingLayout TrainingGround::Layout() {
     }
     // The backstop behind the shooting lines: up half at the first line (group 1),
     // down when it is cleared (group 2), up full for the machine gun (group 5).
-    Row(l, Vec2(-0.33f, 0.46f), Vec2(0.33f, 0.46f), 7, crate, [](int k, int n) {
+    Row(l, Vec2(-0.33f, 0.42f), Vec2(0.33f, 0.42f), 7, crate, [](int k, int n) {
         const int fromCentre = std::abs(k - n / 2);
         return std::vector<Step>{{1, TBoxAnimateType::UP_HALF, fromCentre},
                                  {2, TBoxAnimateType::DOWN_HALF, k},
@@ -88,16 +88,16 @@ TrainingLayout TrainingGround::Layout() {
         [](int k, int) { return std::vector<Step>{{4, TBoxAnimateType::UP_HALF, 3 + k}}; });
 
     // The first line: three boards, shown as the hero reaches the first destination.
-    Targets(l, 0, {Vec2(-0.22f, 0.28f), Vec2(0.0f, 0.32f), Vec2(0.22f, 0.28f)});
+    Targets(l, 0, {Vec2(-0.22f, 0.2f), Vec2(0.0f, 0.24f), Vec2(0.22f, 0.2f)});
     // Two boards to hit on the move.
     Targets(l, 1, {Vec2(0.2f, 0.02f), Vec2(0.36f, -0.1f)});
     // Eleven for the machine gun: two rows across and two close by.
-    Targets(l, 2, {Vec2(-0.38f, 0.16f), Vec2(-0.19f, 0.18f), Vec2(0.0f, 0.16f), Vec2(0.19f, 0.18f),
-                   Vec2(0.38f, 0.16f), Vec2(-0.33f, 0.38f), Vec2(-0.11f, 0.4f), Vec2(0.11f, 0.4f),
-                   Vec2(0.33f, 0.38f), Vec2(-0.38f, -0.1f), Vec2(-0.06f, -0.16f)});
+    Targets(l, 2, {Vec2(-0.36f, 0.07f), Vec2(-0.18f, 0.09f), Vec2(0.0f, 0.07f), Vec2(0.18f, 0.09f),
+                   Vec2(0.36f, 0.07f), Vec2(-0.33f, 0.29f), Vec2(-0.11f, 0.31f), Vec2(0.11f, 0.31f),
+                   Vec2(0.33f, 0.29f), Vec2(-0.38f, -0.12f), Vec2(-0.06f, -0.17f)});
     // Six in two tight knots of three, for two grenades.
     for (float side : {-1.0f, 1.0f}) {
-        const Vec2 knot(0.22f * side, 0.27f);
+        const Vec2 knot(0.22f * side, 0.19f);
         Targets(l, 3, {knot}, Vec2(-0.7f, 0.0f));
         Targets(l, 3, {knot}, Vec2(0.7f, 0.0f));
         Targets(l, 3, {knot}, Vec2(0.0f, 0.75f));
@@ -179,6 +179,9 @@ engine::TemplateRef TrainingGround::Target() {
                     Looks::Painted(Looks::Paint::WHITE), facing);
         Looks::Part(board, "Bull", PrimitiveMesh::CYLINDER, Vec3(0.0f, h, -0.036f), Vec3(0.2f, 0.04f, 0.2f),
                     Looks::Painted(Looks::Paint::RED), facing);
+        // Plain wood behind: what shows of a fallen board.
+        Looks::Part(board, "Back", PrimitiveMesh::CYLINDER, Vec3(0.0f, h, 0.035f), Vec3(0.94f, 0.03f, 0.94f), post,
+                    facing);
         auto& anim = root.AddComponent<engine::Animator>();
         auto& flip = root.AddComponent<Tutorial::TargetFlip>();
         flip.anim = &anim;
@@ -203,16 +206,16 @@ engine::TemplateRef TrainingGround::Destination() {
         rotate.speedY = 60.0f;
         rotate.speedZ = 0.0f;
         Looks::Part(root, "Fill", PrimitiveMesh::DISC, Vec3(0.0f, 0.02f, 0.0f), Vec3(1.5f, 1.0f, 1.5f),
-                    Looks::Glow(Color(1.0f, 0.8f, 0.2f, 0.22f), true, "Destination Fill"))
+                    Looks::Glow(Color(1.0f, 0.8f, 0.2f, 0.12f), true, "Destination Fill"))
             .GetComponent<engine::MeshRenderer>()
             ->castShadows = false;
         // A soft column of light: seen from across the field.
         Looks::Part(root, "Beam", PrimitiveMesh::CYLINDER, Vec3(0.0f, 1.2f, 0.0f), Vec3(1.2f, 1.2f, 1.2f),
-                    Looks::Glow(Color(1.0f, 0.85f, 0.3f, 0.16f), true, "Destination Beam"))
+                    Looks::Glow(Color(1.0f, 0.85f, 0.3f, 0.08f), true, "Destination Beam"))
             .GetComponent<engine::MeshRenderer>()
             ->castShadows = false;
         auto& light = Looks::Pivot(root, "Light", Vec3(0.0f, 0.8f, 0.0f))
-                          .AddComponent<engine::Light>(engine::LightType::POINT, Color(1.0f, 0.8f, 0.35f, 1.0f), 1.5f);
+                          .AddComponent<engine::Light>(engine::LightType::POINT, Color(1.0f, 0.8f, 0.35f, 1.0f), 0.7f);
         light.range = 3.0f;
     });
     return marker;

@@ -34,6 +34,9 @@ void BoxRise::Awake() {
     Apply();
 }
 
+// The height and the collider may be given after the component woke.
+void BoxRise::Start() { Apply(); }
+
 void BoxRise::Update() {
     if (anim == nullptr) return;
     const float goal = Goal(anim->GetInteger("AnimationIndex"));

@@ -14,6 +14,7 @@ namespace Tutorial {
 class BoxRise : public engine::Component {
 public:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     // Seconds from sunk to full height.

@@ -63,11 +63,12 @@ void PanelTutorial::CreateWidgets(engine::Widget& parent) {
     fingerLayer->Stretch();
 
     // The top box: a slim card under the status bar, the lesson of the moment.
-    auto& top = Widgets::Sheet(parent, "Messages Top", Vec2(0.0f), Vec2(880.0f, 190.0f));
-    top.Place(Vec2(0.5f, 1.0f), Vec2(0.0f, -250.0f), Vec2(880.0f, 190.0f));
-    TMPMessageHeaderTop = &MessageText(top, "Header", Vec2(0.0f, 40.0f), Vec2(840.0f, 70.0f), 54.0f,
+    // Kept low so that the far end of the field stays in sight above the middle.
+    auto& top = Widgets::Sheet(parent, "Messages Top", Vec2(0.0f), Vec2(880.0f, 150.0f));
+    top.Place(Vec2(0.5f, 1.0f), Vec2(0.0f, -180.0f), Vec2(880.0f, 150.0f));
+    TMPMessageHeaderTop = &MessageText(top, "Header", Vec2(0.0f, 30.0f), Vec2(840.0f, 60.0f), 48.0f,
                                        Widgets::TITLE_COLOUR);
-    TMPMessageDescriptionTop = &MessageText(top, "Description", Vec2(0.0f, -36.0f), Vec2(840.0f, 90.0f), 32.0f,
+    TMPMessageDescriptionTop = &MessageText(top, "Description", Vec2(0.0f, -34.0f), Vec2(840.0f, 76.0f), 28.0f,
                                             engine::Color(0.93f, 0.95f, 0.97f, 1.0f));
     engine::ShowHideSettings slideDown;
     slideDown.hiddenOffset = Vec2(0.0f, 80.0f);
@@ -86,10 +87,10 @@ void PanelTutorial::CreateWidgets(engine::Widget& parent) {
     buttonTap->SetActive(false);
 
     // Clear of the weapon list, which opens upwards at the right.
-    auto& centre = Widgets::Sheet(parent, "Messages Center", Vec2(-60.0f, 60.0f), Vec2(760.0f, 400.0f));
-    TMPMessageHeaderCenter = &MessageText(centre, "Header", Vec2(0.0f, 60.0f), Vec2(720.0f, 200.0f), 60.0f,
+    auto& centre = Widgets::Sheet(parent, "Messages Center", Vec2(0.0f, 60.0f), Vec2(720.0f, 400.0f));
+    TMPMessageHeaderCenter = &MessageText(centre, "Header", Vec2(0.0f, 60.0f), Vec2(680.0f, 200.0f), 60.0f,
                                           Widgets::TITLE_COLOUR);
-    TMPMessageDescriptionCenter = &MessageText(centre, "Description", Vec2(0.0f, -120.0f), Vec2(720.0f, 70.0f),
+    TMPMessageDescriptionCenter = &MessageText(centre, "Description", Vec2(0.0f, -120.0f), Vec2(680.0f, 70.0f),
                                                38.0f, engine::Color(0.93f, 0.95f, 0.97f, 1.0f));
     engine::ShowHideSettings pop;
     pop.hiddenScale = Vec2(0.85f);
@@ -99,11 +100,12 @@ void PanelTutorial::CreateWidgets(engine::Widget& parent) {
     messagesCenter = &centre;
 
     buttonSkip = &Widgets::PushButton(parent, "Button Skip", Vec2(0.0f), "SKIP");
-    buttonSkip->Place(Vec2(1.0f, 1.0f), Vec2(-110.0f, -72.0f), Vec2(180.0f, 96.0f));
+    // Where the battle's pause button stands, clear of the status bar.
+    buttonSkip->Place(Vec2(1.0f, 1.0f), Vec2(-72.0f, -72.0f), Vec2(116.0f, 96.0f));
     buttonSkip->color = engine::Color(0.12f, 0.14f, 0.17f, 0.82f);
     if (engine::Text* label = Widgets::ButtonText(*buttonSkip)) {
         label->color = engine::Color(1.0f);
-        label->fontSize = 36.0f;
+        label->fontSize = 30.0f;
     }
     buttonSkip->onClick.AddListener([this] { ButtonSkipClick(); });
     buttonSkip->SetActive(false);

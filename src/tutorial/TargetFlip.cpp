@@ -13,6 +13,9 @@ void TargetFlip::Awake() {
     Apply();
 }
 
+// The board may be given after the component woke.
+void TargetFlip::Start() { Apply(); }
+
 void TargetFlip::Update() {
     if (anim == nullptr) return;
     const float goal = anim->GetBool("IsShow") ? 1.0f : 0.0f;
@@ -26,7 +29,10 @@ void TargetFlip::Apply() {
     if (board == nullptr) return;
     // Falls backwards, face up.
     const float eased = up * up * (3.0f - 2.0f * up);
-    board->SetLocalRotation(engine::AngleAxis(90.0f * (1.0f - eased), engine::VEC3_RIGHT));
+    // Down, it lies on its face with the plain back up; up, it leans back a little,
+    // so that its rings face the camera above the field.
+    const float angle = LYING + (STANDING - LYING) * eased;
+    board->SetLocalRotation(engine::AngleAxis(angle, engine::VEC3_RIGHT));
 }
 
 }  // namespace Tutorial

@@ -13,7 +13,12 @@ namespace Tutorial {
 class TargetFlip : public engine::Component {
 public:
     void Awake() override;
+    void Start() override;
     void Update() override;
+
+    // Degrees about x: forward onto the face, and leaning back while standing.
+    static constexpr float LYING = -90.0f;
+    static constexpr float STANDING = 30.0f;
 
     float flipTime = 0.25f;
     engine::Animator* anim = nullptr;

@@ -8,8 +8,10 @@
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
 #include "engine/core/Engine.h"
+#include "hero/AnimationControl.h"
 #include "hero/BaseInputControl.h"
 #include "hero/Hero.h"
+#include "hero/Movement.h"
 #include "hero/WeaponControl.h"
 #include "navigation/Grid.h"
 #include "online/OnlineEvents.h"
@@ -77,6 +79,12 @@ void TutorialControl::SetInputControl(bool isPause) {
     inputControl->IsPause = isPause;
     if (!isPause) return;
     inputControl->Move(false, engine::Vec3(0.0f));
+    // The scheme keeps walking through the short wait after a two-finger shot: stop the legs here.
+    inputControl->isMoving = false;
+    if (engine::Object* h = hero.Get()) {
+        if (auto* movement = h->GetComponent<HeroControl::Movement>()) movement->MoveControl(engine::Vec3(0.0f), false);
+        if (auto* anim = h->GetComponent<HeroControl::AnimationControl>()) anim->Move(false);
+    }
     // Fingers lifted while paused are never seen to lift: forget them all, or a
     // stale steering finger would walk the hero on after the pause.
     inputControl->touchDatas = {};
