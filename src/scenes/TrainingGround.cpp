@@ -76,15 +76,15 @@ TrainingLayout TrainingGround::Layout() {
                                  {5, TBoxAnimateType::UP_FULL, n - 1 - fromCentre}};
     });
     // A low nest behind the second destination: up with group 2, down with group 4.
-    Row(l, Vec2(-0.4f, -0.43f), Vec2(-0.18f, -0.43f), 3, crate, [](int k, int) {
+    Row(l, Vec2(-0.36f, -0.43f), Vec2(-0.14f, -0.43f), 3, crate, [](int k, int) {
         return std::vector<Step>{{2, TBoxAnimateType::UP_HALF, 4 + k}, {4, TBoxAnimateType::DOWN_HALF, k}};
     });
     // Cover beside the moving targets, up when the hero reaches the second destination.
-    Row(l, Vec2(0.1f, 0.12f), Vec2(0.42f, 0.12f), 3, crate, [](int k, int) {
+    Row(l, Vec2(0.08f, 0.12f), Vec2(0.36f, 0.12f), 3, crate, [](int k, int) {
         return std::vector<Step>{{3, TBoxAnimateType::UP_HALF, k}, {4, TBoxAnimateType::DOWN_HALF, k}};
     });
     // The third destination's nest: up with group 4, and it stays.
-    Row(l, Vec2(0.18f, -0.43f), Vec2(0.4f, -0.43f), 3, crate,
+    Row(l, Vec2(0.14f, -0.43f), Vec2(0.36f, -0.43f), 3, crate,
         [](int k, int) { return std::vector<Step>{{4, TBoxAnimateType::UP_HALF, 3 + k}}; });
 
     // The first line: three boards, shown as the hero reaches the first destination.
@@ -92,7 +92,7 @@ TrainingLayout TrainingGround::Layout() {
     // Two boards to hit on the move.
     Targets(l, 1, {Vec2(0.2f, 0.02f), Vec2(0.36f, -0.1f)});
     // Eleven for the machine gun: two rows across and two close by.
-    Targets(l, 2, {Vec2(-0.36f, 0.07f), Vec2(-0.18f, 0.09f), Vec2(0.0f, 0.07f), Vec2(0.18f, 0.09f),
+    Targets(l, 2, {Vec2(-0.36f, 0.07f), Vec2(-0.18f, 0.09f), Vec2(0.0f, 0.13f), Vec2(0.18f, 0.09f),
                    Vec2(0.36f, 0.07f), Vec2(-0.33f, 0.29f), Vec2(-0.11f, 0.31f), Vec2(0.11f, 0.31f),
                    Vec2(0.33f, 0.29f), Vec2(-0.38f, -0.12f), Vec2(-0.06f, -0.17f)});
     // Six in two tight knots of three, for two grenades.
@@ -206,7 +206,7 @@ engine::TemplateRef TrainingGround::Destination() {
         rotate.speedY = 60.0f;
         rotate.speedZ = 0.0f;
         Looks::Part(root, "Fill", PrimitiveMesh::DISC, Vec3(0.0f, 0.02f, 0.0f), Vec3(1.5f, 1.0f, 1.5f),
-                    Looks::Glow(Color(1.0f, 0.8f, 0.2f, 0.12f), true, "Destination Fill"))
+                    Looks::Glow(Color(1.0f, 0.8f, 0.2f, 0.2f), false, "Destination Fill"))
             .GetComponent<engine::MeshRenderer>()
             ->castShadows = false;
         // A soft column of light: seen from across the field.
