@@ -81,9 +81,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& options, 
             using Constants::SceneIndex;
             if (!ParseNumber(v, n) || (n != SceneIndex::SPLASH && n != SceneIndex::FLAG_SELECTION &&
                                        n != SceneIndex::HERO_UPGRADE && n != SceneIndex::WEAPONS_UPGRADE &&
-                                       n != SceneIndex::BONUSSES && n != SceneIndex::WEAPONS_UPGRADE_HELP)) {
-                error = "--scene wants 0 (splash), 1 (flag selection), 3 (hero), 4 (weapons), 5 (bonuses) or "
-                        "9 (weapons help), not '" + v + "'";
+                                       n != SceneIndex::BONUSSES && n != SceneIndex::TUTORIAL &&
+                                       n != SceneIndex::WEAPONS_UPGRADE_HELP)) {
+                error = "--scene wants 0 (splash), 1 (flag selection), 3 (hero), 4 (weapons), 5 (bonuses), "
+                        "8 (training) or 9 (weapons help), not '" + v + "'";
                 return false;
             }
             options.scene = n;
@@ -190,7 +191,7 @@ std::string AppUsage() {
            "  --battle N         straight into the battle for country N: 100 is the first battle,\n"
            "                     0 to 99 the countries (the first battle counts as won for them)\n"
            "  --scene N          straight into a screen: 0 splash (as without options), 1 flag\n"
-           "                     selection, 3 hero, 4 weapons, 5 bonuses, 9 weapons help\n"
+           "                     selection, 3 hero, 4 weapons, 5 bonuses, 8 training, 9 weapons help\n"
            "  --headless         no window and no sound device: fixed 1/60 s frames\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame, then exit (60 frames unless --frames;\n"

@@ -10,6 +10,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/ShopScenes.h"
 #include "scenes/SplashScene.h"
+#include "scenes/TrainingScene.h"
 
 namespace karvelon {
 
@@ -66,6 +67,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     Scenes::RegisterMenuScene(engine);
     Scenes::RegisterBattleScene(engine);
     Scenes::RegisterShopScenes(engine);
+    Scenes::RegisterTrainingScene(engine);
 }
 
 }  // namespace karvelon

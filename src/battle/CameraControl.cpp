@@ -49,6 +49,14 @@ Vec2 CameraControl::GetAreaDimension() const {
     return Vec2(2.0f * areaOrthographicSize * w / h, 2.0f * areaOrthographicSize / DepthCos());
 }
 
+Vec2 CameraControl::AreaDimensionForScreen(int width, int height) {
+    if (width <= 0 || height <= 0) return Vec2(0.0f);
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const float s = 0.5f * std::sqrt(AreaConstants::AREA_DEFAULT_SIZE * h / w * DepthCos());
+    return Vec2(2.0f * s * w / h, 2.0f * s / DepthCos());
+}
+
 Vec2 CameraControl::GetObstacleAreaDimension() const {
     Vec2 d = GetAreaDimension();
     return Vec2(d.x, d.y + 4.0f * Constants::PathConstants::NODE_RADIUS);

@@ -24,6 +24,8 @@ public:
     void SetCameraOrthographicSize();
     // Visible ground: x = width, y = depth.
     engine::Vec2 GetAreaDimension() const;
+    // The ground a screen of this many pixels shows, as the area is fitted to it.
+    static engine::Vec2 AreaDimensionForScreen(int width, int height);
     // The obstacle builder works on a slightly deeper strip.
     engine::Vec2 GetObstacleAreaDimension() const;
     void CreateBorders(const BorderPositions& borderPositions);
