@@ -39,7 +39,6 @@ TEST(DesktopTour, TheWholeGameInAWindowWithAPictureOfEveryStep) {
     ASSERT_TRUE(dir != nullptr && *dir != '\0') << "KARVELON_TOUR_DIR names the folder of the pictures";
     ASSERT_TRUE(engine::SdlBackend::DisplayAvailable()) << "the tour needs a display (scripts/tour starts one)";
     karvelon::AppOptions options;
-    options.battle = Constants::GameConstants::TOTAL_TARGET_COUNTRY;
     options.seed = 5;
     if (const char* screen = std::getenv("KARVELON_TOUR_SCREEN")) {
         ASSERT_EQ(std::sscanf(screen, "%dx%d", &options.screenWidth, &options.screenHeight), 2) << screen;

@@ -43,6 +43,8 @@
 #include "menu/ShopWidgets.h"
 #include "menu/WeaponsUpgradePanel.h"
 #include "online/OnlineHooks.h"
+#include "support/EntryRun.h"
+#include "support/TrainingRun.h"
 
 namespace e2e {
 
@@ -64,6 +66,9 @@ constexpr const char* NEW_NAME = "Ayla Tour";
 
 const char* SceneName(int scene) {
     switch (scene) {
+        case SceneIndex::SPLASH: return "splash";
+        case SceneIndex::FLAG_SELECTION: return "flag selection";
+        case SceneIndex::TUTORIAL: return "training";
         case SceneIndex::MENU: return "menu";
         case SceneIndex::GAME: return "battle";
         case SceneIndex::HERO_UPGRADE: return "hero upgrade";
@@ -100,7 +105,9 @@ GameTour::~GameTour() {
 std::vector<GameTour::Step> GameTour::Steps() {
     return {
         {"start on a fresh data folder", [this] { StartGame(); }, false},
-        // The front of the game (splash, flag selection, training) goes here.
+        {"splash: a tap skips its wait", [this] { SplashSkipped(); }},
+        {"flag selection: a home nation chosen", [this] { HomeFlagChosen(); }},
+        {skipTraining ? "training: left through SKIP" : "training: played to its end by touches", [this] { Training(); }},
         {"first battle", [this] { FirstBattleUp(); }, false},
         {"first battle won by the bot", [this] { FirstBattle(); }},
         {"first battle: home to the menu", [this] { FirstBattleHome(); }},
@@ -120,9 +127,10 @@ std::vector<GameTour::Step> GameTour::Steps() {
     };
 }
 
-std::vector<std::string> GameTour::Run() {
+std::vector<std::string> GameTour::Run(size_t count) {
     std::vector<std::string> done;
     for (const Step& step : Steps()) {
+        if (done.size() >= count) break;
         SCOPED_TRACE("step: " + step.name);
         step.run();
         if (::testing::Test::HasFatalFailure()) break;
@@ -145,6 +153,51 @@ void GameTour::StartGame() {
     }
     EXPECT_EQ(game_.Online().Mode(), "embedded") << "the game's own arena on loopback";
     EXPECT_FALSE(GameData::DefaultDataControl::Instance().IsFirstBattleCompleted);
+}
+
+void GameTour::SplashSkipped() {
+    ExpectSceneNow(SceneIndex::SPLASH, "a fresh install starts on the splash");
+    player_->Frames(30);
+    Shot("splash");
+    const size_t before = scenes_.size();
+    ASSERT_TRUE(test_support::TapThroughSplash(*player_));
+    ASSERT_EQ(scenes_.size(), before + 1) << "one scene load";
+    player_->Frames(2);
+    ExpectSceneNow(SceneIndex::FLAG_SELECTION, "no home nation yet");
+}
+
+void GameTour::HomeFlagChosen() {
+    test_support::PlayerInput& p = *player_;
+    ASSERT_TRUE(test_support::ScrollToFlag(p, homeNation)) << homeNation << " on the flag grid";
+    ASSERT_TRUE(test_support::TapFlag(p, homeNation));
+    ASSERT_TRUE(test_support::PressSelect(p));
+    Shot("flag selection: the choice to confirm");
+    const size_t before = scenes_.size();
+    ASSERT_TRUE(test_support::PressConfirmOk(p));
+    ASSERT_TRUE(test_support::RunUntilSceneLeaves(p, SceneIndex::FLAG_SELECTION, 5, "the flag selection to give way"));
+    ASSERT_EQ(scenes_.size(), before + 1) << "one scene load";
+    EXPECT_EQ(PlayerNation(), homeNation) << "the hero fights under the chosen flag";
+    ExpectSceneNow(SceneIndex::TUTORIAL, "training comes before the first battle");
+}
+
+void GameTour::Training() {
+    test_support::TrainingRun training(game_.GetEngine());
+    training.Hands().frame = player_->frame;
+    ASSERT_TRUE(training.WaitForScene());
+    const size_t before = scenes_.size();
+    if (skipTraining) {
+        ASSERT_TRUE(training.PlayTo(test_support::TrainingRun::Point::SHOT_LESSON));
+        Shot("training: the shooting lesson");
+        ASSERT_TRUE(training.Skip());
+    } else {
+        ASSERT_TRUE(training.PlayTo(test_support::TrainingRun::Point::MACHINE_GUN));
+        Shot("training: machine gun in hand");
+        ASSERT_TRUE(training.PlayToEnd());
+    }
+    ASSERT_TRUE(player_->RunUntil([&] { return scenes_.size() > before; }, SECONDS * 60, "the training to end"));
+    ASSERT_EQ(scenes_.size(), before + 1) << "one scene load";
+    EXPECT_TRUE(GameData::DefaultDataControl::Instance().IsTutorialCompleted);
+    EXPECT_EQ(Hero().WEAPON_SLOT_LEVEL, 1) << "the training's slots are given back";
 }
 
 void GameTour::FirstBattleUp() {

@@ -4,6 +4,7 @@
 // keys and typed text reach it (the bot's own touches win the wars). Every step
 // ends by asserting the scene it leads to. The headless test and the desktop
 // tour run the same steps; the tour takes a picture after each one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,11 +36,15 @@ public:
     bool framesThroughBackend = false;
     // Drawing off during the bot's wars, but for their pictures (a slow renderer).
     bool drawWars = true;
+    // The training left through SKIP instead of played to its end.
+    bool skipTraining = false;
+    // The home nation the player picks on the flag grid.
+    std::string homeNation = "Norway";
 
     // The path in order; the front of the game goes before the first one.
     std::vector<Step> Steps();
-    // Runs the steps until one fails fatally; the names of the steps done.
-    std::vector<std::string> Run();
+    // Runs the steps (the first `count` of them) until one fails fatally; the names of the steps done.
+    std::vector<std::string> Run(size_t count = SIZE_MAX);
 
     karvelon::GameStart& Game() { return game_; }
     test_support::PlayerInput& Player() { return *player_; }
@@ -48,6 +53,9 @@ public:
 
 private:
     void StartGame();
+    void SplashSkipped();
+    void HomeFlagChosen();
+    void Training();
     void FirstBattleUp();
     void ExpectSceneNow(int scene, const std::string& why);
     // Taps a button and waits for the scene it loads.
