@@ -74,7 +74,79 @@ void WeaponsControlData::SaveWeaponUpgradesData() {
     SaveLoad::Save(FREEZE_CIRCLE_UPGRADE_DATA, FileNames::FREEZE_CIRCLE_UPGRADE_DATA_SAVE_FILE_NAME);
 }
 
-void WeaponsControlData::UpgradeWeapon(WeaponTypesHero type, int upgradePrice) {
+std::optional<int> WeaponsControlData::BuyPrice(WeaponTypesHero type) const {
+    switch (type) {
+        case WeaponTypesHero::HAND_GUN:
+            return HAND_GUN_UPGRADE_DATA.BUY_PRICE;
+        case WeaponTypesHero::MACHINE_GUN:
+            return MACHINE_GUN_UPGRADE_DATA.BUY_PRICE;
+        case WeaponTypesHero::SHOT_GUN:
+            return SHOT_GUN_UPGRADE_DATA.BUY_PRICE;
+        case WeaponTypesHero::GAUSS_GUN:
+            return GAUSS_GUN_UPGRADE_DATA.BUY_PRICE;
+        case WeaponTypesHero::MISSILE_RAIN:
+            return MISSILE_RAIN_UPGRADE_DATA.BUY_PRICE;
+        case WeaponTypesHero::FREEZE_CIRCLE:
+            return FREEZE_CIRCLE_UPGRADE_DATA.BUY_PRICE;
+        case WeaponTypesHero::GRENADE:
+            return GRENADE.BUY_PRICE;
+        case WeaponTypesHero::MINE:
+            return MINE.BUY_PRICE;
+        default:
+            return std::nullopt;
+    }
+}
+
+int WeaponsControlData::UpgradePrice(WeaponTypesHero type) const {
+    int unit = 0;
+    switch (type) {
+        case WeaponTypesHero::HAND_GUN:
+            unit = HAND_GUN_UPGRADE_DATA.UPGRADE_PRICE;
+            break;
+        case WeaponTypesHero::MACHINE_GUN:
+            unit = MACHINE_GUN_UPGRADE_DATA.UPGRADE_PRICE;
+            break;
+        case WeaponTypesHero::SHOT_GUN:
+            unit = SHOT_GUN_UPGRADE_DATA.UPGRADE_PRICE;
+            break;
+        case WeaponTypesHero::GAUSS_GUN:
+            unit = GAUSS_GUN_UPGRADE_DATA.UPGRADE_PRICE;
+            break;
+        case WeaponTypesHero::MISSILE_RAIN:
+            unit = MISSILE_RAIN_UPGRADE_DATA.UPGRADE_PRICE;
+            break;
+        case WeaponTypesHero::FREEZE_CIRCLE:
+            unit = FREEZE_CIRCLE_UPGRADE_DATA.UPGRADE_PRICE;
+            break;
+        default:
+            return 0;
+    }
+    const int64_t price = static_cast<int64_t>(unit) * (std::max(GetUpgradeLevel(type), 0) + 1);
+    return static_cast<int>(std::clamp<int64_t>(price, INT32_MIN, INT32_MAX));
+}
+
+ShopResult WeaponsControlData::CanUpgradeWeapon(WeaponTypesHero type) const {
+    switch (type) {
+        case WeaponTypesHero::HAND_GUN:
+        case WeaponTypesHero::MACHINE_GUN:
+        case WeaponTypesHero::SHOT_GUN:
+        case WeaponTypesHero::GAUSS_GUN:
+        case WeaponTypesHero::MISSILE_RAIN:
+        case WeaponTypesHero::FREEZE_CIRCLE:
+            break;
+        default:
+            return ShopResult::NOT_FOR_SALE;
+    }
+    const HeroDataControl& hero = HeroDataControl::Instance();
+    if (!hero.IsWeaponOwned(type)) return ShopResult::NOT_OWNED;
+    if (GetUpgradeLevel(type) >= GetTotalUpgradeCount(type)) return ShopResult::AT_MAXIMUM;
+    if (!hero.CanPay(UpgradePrice(type))) return ShopResult::NOT_ENOUGH_GOLD;
+    return ShopResult::DONE;
+}
+
+ShopResult WeaponsControlData::UpgradeWeapon(WeaponTypesHero type) {
+    if (const ShopResult check = CanUpgradeWeapon(type); check != ShopResult::DONE) return check;
+    const int price = UpgradePrice(type);
     int level = 0;
     switch (type) {
         case WeaponTypesHero::HAND_GUN:
@@ -98,11 +170,14 @@ void WeaponsControlData::UpgradeWeapon(WeaponTypesHero type, int upgradePrice) {
         default:
             break;
     }
+    {
+        // The upgrade and its price are one step on the disk.
+        RecordChange purchase;
+        SaveWeaponUpgradesData();
+        HeroDataControl::Instance().SetHeroDataGold(-price);
+    }
     if (auto& report = DataEvents::Current().UpgradeWeapon) report(type, level);
-    // The upgrade and its price are one step on the disk.
-    RecordChange purchase;
-    SaveWeaponUpgradesData();
-    HeroDataControl::Instance().SetHeroDataGold(-upgradePrice);
+    return ShopResult::DONE;
 }
 
 int WeaponsControlData::GetUpgradeLevel(WeaponTypesHero type) const {
