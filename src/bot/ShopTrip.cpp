@@ -164,8 +164,7 @@ void BuyHero(Finger& finger, ShopTripReport& report) {
         if (row != nullptr && finger.Tap(row->Find("Upgrade")) && finger.Confirm() && ShopControl::Gold() < gold)
             report.bought.push_back("HERO " + std::string(Constants::EnumName(type)));
     };
-    upgrade(HeroUpgradeType::LIFE);
-    // One skin of one's own, then the grenades.
+    // One skin of one's own first, then a life and the grenades.
     int opened = 0;
     for (size_t i = 0; i < Constants::EnumCount<SKINS>; ++i)
         opened += ShopControl::IsSkinOpened(static_cast<SKINS>(i)) ? 1 : 0;
@@ -181,6 +180,7 @@ void BuyHero(Finger& finger, ShopTripReport& report) {
                                     std::string(Constants::EnumName(GameData::HeroDataControl::Instance().HERO_DATA.SKIN)));
         break;
     }
+    upgrade(HeroUpgradeType::LIFE);
     upgrade(HeroUpgradeType::GRENADE);
 }
 

@@ -76,7 +76,8 @@ void HeroUpgradePanel::Build(engine::Widget& root, PopupHost& popups) {
     }, [this] { WatchAdsForGolds(); });
 
     auto& upgrades = root.AddChild<engine::Widget>("Hero Upgrades");
-    upgrades.Place({0.5f, 0.5f}, portrait ? Vec2(0.0f, 250.0f) : Vec2(-260.0f, -20.0f), {660.0f, 560.0f});
+    // Tall screens: below the header's second line, where the rewarded button sits.
+    upgrades.Place({0.5f, 0.5f}, portrait ? Vec2(0.0f, 190.0f) : Vec2(-260.0f, -20.0f), {660.0f, 560.0f});
     name_ = &Label(upgrades, "Hero Name", "", 36.0f, {0.5f, 1.0f}, {-90.0f, -30.0f}, {440.0f, 50.0f},
                    engine::TextAlign::LEFT);
     auto& change = LabelButton(upgrades, "Change Name", "CHANGE", UPGRADE, {1.0f, 1.0f}, {-90.0f, -30.0f},

@@ -61,11 +61,11 @@ void PanelWeaponUpgradeHelp::Build(engine::Widget& root, WeaponsUpgradePanel& pa
     sheet_->Stretch();
     sheet_->raycastTarget = true;
 
-    description_ = &Label(*sheet_, "Help Description", "Welcome to the weapons!\nLet's get you a second gun.", 34.0f,
-                          {0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 170.0f});
+    description_ = &Label(*sheet_, "Help Description", "Welcome to the weapons!\nLet's get you a second gun.", 32.0f,
+                          {0.5f, 0.5f}, {0.0f, 40.0f}, {700.0f, 170.0f});
     description_->color = GOLD_COLOUR;
     slotNote_ = &Label(*sheet_, "Help Slot Note", SLOT_NOTE_TEXT, 26.0f, {0.5f, 0.5f}, {0.0f, -70.0f},
-                       {900.0f, 80.0f});
+                       {700.0f, 80.0f});
     slotNote_->SetActive(false);
     arrow_ = &Label(*sheet_, "Help Arrow", "^\n|", 54.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 110.0f});
     arrow_->SetActive(false);
@@ -73,8 +73,8 @@ void PanelWeaponUpgradeHelp::Build(engine::Widget& root, WeaponsUpgradePanel& pa
     ok_ = &LabelButton(*sheet_, "Help Ok", "OK", BUY, {0.5f, 0.5f}, {0.0f, -150.0f}, {240.0f, 80.0f}, 34.0f);
     ok_->onClick.AddListener([this] { OkPressed(); });
     ok_->SetActive(false);
-    // In a corner no step lifts anything into.
-    skip_ = &LabelButton(*sheet_, "Help Skip", "SKIP", BACK, {0.0f, 0.0f}, {95.0f, 45.0f}, {160.0f, 64.0f}, 28.0f);
+    // Where the way back to the menu lies under the sheet: no step lifts anything there.
+    skip_ = &LabelButton(*sheet_, "Help Skip", "SKIP", BACK, {0.0f, 1.0f}, {110.0f, -45.0f}, {180.0f, 64.0f}, 30.0f);
     skip_->onClick.AddListener([this] { SkipPressed(); });
 
     finger_ = &sheet_->AddChild<engine::Image>("Help Finger", Color(1.0f));
