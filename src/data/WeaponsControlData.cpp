@@ -74,69 +74,55 @@ void WeaponsControlData::SaveWeaponUpgradesData() {
     SaveLoad::Save(FREEZE_CIRCLE_UPGRADE_DATA, FileNames::FREEZE_CIRCLE_UPGRADE_DATA_SAVE_FILE_NAME);
 }
 
-std::optional<int> WeaponsControlData::BuyPrice(WeaponTypesHero type) const {
+namespace {
+
+// Calls `f` with the weapon's upgrade record; false for a weapon without one.
+template <class Data, class F>
+bool WithRecord(Data& d, WeaponTypesHero type, F&& f) {
     switch (type) {
         case WeaponTypesHero::HAND_GUN:
-            return HAND_GUN_UPGRADE_DATA.BUY_PRICE;
+            f(d.HAND_GUN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::MACHINE_GUN:
-            return MACHINE_GUN_UPGRADE_DATA.BUY_PRICE;
+            f(d.MACHINE_GUN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::SHOT_GUN:
-            return SHOT_GUN_UPGRADE_DATA.BUY_PRICE;
+            f(d.SHOT_GUN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::GAUSS_GUN:
-            return GAUSS_GUN_UPGRADE_DATA.BUY_PRICE;
+            f(d.GAUSS_GUN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::MISSILE_RAIN:
-            return MISSILE_RAIN_UPGRADE_DATA.BUY_PRICE;
+            f(d.MISSILE_RAIN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::FREEZE_CIRCLE:
-            return FREEZE_CIRCLE_UPGRADE_DATA.BUY_PRICE;
-        case WeaponTypesHero::GRENADE:
-            return GRENADE.BUY_PRICE;
-        case WeaponTypesHero::MINE:
-            return MINE.BUY_PRICE;
+            f(d.FREEZE_CIRCLE_UPGRADE_DATA);
+            return true;
         default:
-            return std::nullopt;
+            return false;
     }
 }
 
+}  // namespace
+
+std::optional<int> WeaponsControlData::BuyPrice(WeaponTypesHero type) const {
+    if (type == WeaponTypesHero::GRENADE) return GRENADE.BUY_PRICE;
+    if (type == WeaponTypesHero::MINE) return MINE.BUY_PRICE;
+    int price = 0;
+    if (!WithRecord(*this, type, [&](const auto& r) { price = r.BUY_PRICE; })) return std::nullopt;
+    return price;
+}
+
 int WeaponsControlData::UpgradePrice(WeaponTypesHero type) const {
-    int unit = 0;
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-            unit = HAND_GUN_UPGRADE_DATA.UPGRADE_PRICE;
-            break;
-        case WeaponTypesHero::MACHINE_GUN:
-            unit = MACHINE_GUN_UPGRADE_DATA.UPGRADE_PRICE;
-            break;
-        case WeaponTypesHero::SHOT_GUN:
-            unit = SHOT_GUN_UPGRADE_DATA.UPGRADE_PRICE;
-            break;
-        case WeaponTypesHero::GAUSS_GUN:
-            unit = GAUSS_GUN_UPGRADE_DATA.UPGRADE_PRICE;
-            break;
-        case WeaponTypesHero::MISSILE_RAIN:
-            unit = MISSILE_RAIN_UPGRADE_DATA.UPGRADE_PRICE;
-            break;
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            unit = FREEZE_CIRCLE_UPGRADE_DATA.UPGRADE_PRICE;
-            break;
-        default:
-            return 0;
-    }
-    const int64_t price = static_cast<int64_t>(unit) * (std::max(GetUpgradeLevel(type), 0) + 1);
+    int64_t price = 0;
+    WithRecord(*this, type, [&](const auto& r) {
+        price = static_cast<int64_t>(r.UPGRADE_PRICE) * (std::max(r.UPGRADE_LEVEL, 0) + 1);
+    });
     return static_cast<int>(std::clamp<int64_t>(price, INT32_MIN, INT32_MAX));
 }
 
 ShopResult WeaponsControlData::CanUpgradeWeapon(WeaponTypesHero type) const {
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-        case WeaponTypesHero::MACHINE_GUN:
-        case WeaponTypesHero::SHOT_GUN:
-        case WeaponTypesHero::GAUSS_GUN:
-        case WeaponTypesHero::MISSILE_RAIN:
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            break;
-        default:
-            return ShopResult::NOT_FOR_SALE;
-    }
+    if (!WithRecord(*this, type, [](const auto&) {})) return ShopResult::NOT_FOR_SALE;
     const HeroDataControl& hero = HeroDataControl::Instance();
     if (!hero.IsWeaponOwned(type)) return ShopResult::NOT_OWNED;
     if (GetUpgradeLevel(type) >= GetTotalUpgradeCount(type)) return ShopResult::AT_MAXIMUM;
@@ -148,28 +134,7 @@ ShopResult WeaponsControlData::UpgradeWeapon(WeaponTypesHero type) {
     if (const ShopResult check = CanUpgradeWeapon(type); check != ShopResult::DONE) return check;
     const int price = UpgradePrice(type);
     int level = 0;
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-            level = Upgrade(HAND_GUN_UPGRADE_DATA);
-            break;
-        case WeaponTypesHero::MACHINE_GUN:
-            level = Upgrade(MACHINE_GUN_UPGRADE_DATA);
-            break;
-        case WeaponTypesHero::SHOT_GUN:
-            level = Upgrade(SHOT_GUN_UPGRADE_DATA);
-            break;
-        case WeaponTypesHero::GAUSS_GUN:
-            level = Upgrade(GAUSS_GUN_UPGRADE_DATA);
-            break;
-        case WeaponTypesHero::MISSILE_RAIN:
-            level = Upgrade(MISSILE_RAIN_UPGRADE_DATA);
-            break;
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            level = Upgrade(FREEZE_CIRCLE_UPGRADE_DATA);
-            break;
-        default:
-            break;
-    }
+    WithRecord(*this, type, [&](auto& r) { level = Upgrade(r); });
     {
         // The upgrade and its price are one step on the disk.
         RecordChange purchase;
@@ -181,41 +146,15 @@ ShopResult WeaponsControlData::UpgradeWeapon(WeaponTypesHero type) {
 }
 
 int WeaponsControlData::GetUpgradeLevel(WeaponTypesHero type) const {
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-            return HAND_GUN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::MACHINE_GUN:
-            return MACHINE_GUN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::SHOT_GUN:
-            return SHOT_GUN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::GAUSS_GUN:
-            return GAUSS_GUN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::MISSILE_RAIN:
-            return MISSILE_RAIN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            return FREEZE_CIRCLE_UPGRADE_DATA.UPGRADE_LEVEL;
-        default:
-            return 0;
-    }
+    int level = 0;
+    WithRecord(*this, type, [&](const auto& r) { level = r.UPGRADE_LEVEL; });
+    return level;
 }
 
 int WeaponsControlData::GetTotalUpgradeCount(WeaponTypesHero type) const {
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-            return HAND_GUN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::MACHINE_GUN:
-            return MACHINE_GUN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::SHOT_GUN:
-            return SHOT_GUN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::GAUSS_GUN:
-            return GAUSS_GUN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::MISSILE_RAIN:
-            return MISSILE_RAIN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            return FREEZE_CIRCLE_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        default:
-            return 0;
-    }
+    int total = 0;
+    WithRecord(*this, type, [&](const auto& r) { total = r.TOTAL_UPGRADE_COUNT; });
+    return total;
 }
 
 }  // namespace GameData

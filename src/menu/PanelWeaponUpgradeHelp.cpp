@@ -67,7 +67,7 @@ void PanelWeaponUpgradeHelp::Build(engine::Widget& root, WeaponsUpgradePanel& pa
     slotNote_ = &Label(*sheet_, "Help Slot Note", SLOT_NOTE_TEXT, 26.0f, {0.5f, 0.5f}, {0.0f, -70.0f},
                        {700.0f, 80.0f});
     slotNote_->SetActive(false);
-    arrow_ = &Label(*sheet_, "Help Arrow", "^\n|", 54.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 110.0f});
+    arrow_ = &Label(*sheet_, "Help Arrow", "^", 72.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 70.0f});
     arrow_->SetActive(false);
 
     ok_ = &LabelButton(*sheet_, "Help Ok", "OK", BUY, {0.5f, 0.5f}, {0.0f, -150.0f}, {240.0f, 80.0f}, 34.0f);
@@ -162,7 +162,7 @@ void PanelWeaponUpgradeHelp::StartBuy() {
         if (engine::Widget* button = row->Find("Action")) {
             const engine::UIRect r = button->ScreenRect();
             arrow_->SetActive(true);
-            arrow_->SetScreenPosition(Vec2(r.Center().x, r.y - 62.0f * arrow_->CanvasScale()));
+            arrow_->SetScreenPosition(Vec2(r.Center().x, r.y - 40.0f * arrow_->CanvasScale()));
         }
     }
 }
