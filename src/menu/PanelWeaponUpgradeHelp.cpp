@@ -98,14 +98,6 @@ void PanelWeaponUpgradeHelp::Build(engine::Widget& root, WeaponsUpgradePanel& pa
     ShowOk(OK_DELAY_START);
 }
 
-void PanelWeaponUpgradeHelp::OnDestroy() {
-    if (panel_ == nullptr) return;
-    panel_->onWeaponBought = nullptr;
-    panel_->onWeaponDragStarted = nullptr;
-    panel_->onWeaponDropped = nullptr;
-    panel_->onWeaponDragEnded = nullptr;
-}
-
 bool PanelWeaponUpgradeHelp::IsFingerMoving() const {
     return IsRunning(fingerRoutine_) && finger_ != nullptr && finger_->ActiveSelf();
 }

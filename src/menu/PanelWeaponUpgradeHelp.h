@@ -53,7 +53,8 @@ public:
     std::function<void()> onBack;
 
     // Builds the sheet over `root` and hooks into the panel's purchase and
-    // drag events; call after the panel's Build.
+    // drag events; call after the panel's Build. The two live on one object
+    // and go together.
     void Build(engine::Widget& root, WeaponsUpgradePanel& panel);
 
     Step CurrentStep() const { return step_; }
@@ -61,8 +62,6 @@ public:
     // The words of the first step, from the gold and the price.
     static std::string BuyText(int gold, int price);
     static std::string ShortText(int gold, int price);
-
-    void OnDestroy() override;
 
 private:
     void OkPressed();
