@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/RecordChange.h"
 #include "data/CountriesDataControl.h"
+#include "data/RecordChange.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
 #include "data/WeaponsControlData.h"
@@ -14,6 +14,7 @@ namespace Bot {
 using Constants::BonusTypes;
 using Constants::HeroUpgradeType;
 using Constants::WeaponTypesHero;
+using GameData::ShopResult;
 
 namespace {
 
@@ -113,65 +114,14 @@ constexpr Purchase FULL_EXTRAS[] = {
     Bonus(BonusTypes::GOLD),
 };
 
-bool& Owned(GameData::HeroData& h, WeaponTypesHero w) {
-    switch (w) {
-        case WeaponTypesHero::MACHINE_GUN: return h.IS_MACHINE_GUN_OPEN;
-        case WeaponTypesHero::SHOT_GUN: return h.IS_SHOT_GUN_OPEN;
-        case WeaponTypesHero::GAUSS_GUN: return h.IS_GAUSS_GUN_OPEN;
-        case WeaponTypesHero::MISSILE_RAIN: return h.IS_MISSILE_RAIN_OPEN;
-        case WeaponTypesHero::FREEZE_CIRCLE: return h.IS_FREEZE_CIRCLE_OPEN;
-        case WeaponTypesHero::GRENADE: return h.IS_GRENADE_OPEN;
-        case WeaponTypesHero::MINE: return h.IS_MINE_OPEN;
-        default: return h.IS_HAND_GUN_OPEN;
-    }
-}
-
-int BuyPrice(WeaponTypesHero w) {
-    const auto& data = GameData::WeaponsControlData::Instance();
-    switch (w) {
-        case WeaponTypesHero::MACHINE_GUN: return data.MACHINE_GUN_UPGRADE_DATA.BUY_PRICE;
-        case WeaponTypesHero::SHOT_GUN: return data.SHOT_GUN_UPGRADE_DATA.BUY_PRICE;
-        case WeaponTypesHero::GAUSS_GUN: return data.GAUSS_GUN_UPGRADE_DATA.BUY_PRICE;
-        case WeaponTypesHero::MISSILE_RAIN: return data.MISSILE_RAIN_UPGRADE_DATA.BUY_PRICE;
-        case WeaponTypesHero::FREEZE_CIRCLE: return data.FREEZE_CIRCLE_UPGRADE_DATA.BUY_PRICE;
-        case WeaponTypesHero::GRENADE: return data.GRENADE.BUY_PRICE;
-        case WeaponTypesHero::MINE: return data.MINE.BUY_PRICE;
-        default: return data.HAND_GUN_UPGRADE_DATA.BUY_PRICE;
-    }
-}
-
-// The weapon screen's price of the next upgrade: it grows with the level.
-int UpgradePrice(WeaponTypesHero w) {
-    const auto& data = GameData::WeaponsControlData::Instance();
-    const int level = data.GetUpgradeLevel(w) + 1;
-    switch (w) {
-        case WeaponTypesHero::HAND_GUN: return data.HAND_GUN_UPGRADE_DATA.UPGRADE_PRICE * level;
-        case WeaponTypesHero::MACHINE_GUN: return data.MACHINE_GUN_UPGRADE_DATA.UPGRADE_PRICE * level;
-        case WeaponTypesHero::SHOT_GUN: return data.SHOT_GUN_UPGRADE_DATA.UPGRADE_PRICE * level;
-        case WeaponTypesHero::GAUSS_GUN: return data.GAUSS_GUN_UPGRADE_DATA.UPGRADE_PRICE * level;
-        case WeaponTypesHero::MISSILE_RAIN: return data.MISSILE_RAIN_UPGRADE_DATA.UPGRADE_PRICE * level;
-        case WeaponTypesHero::FREEZE_CIRCLE: return data.FREEZE_CIRCLE_UPGRADE_DATA.UPGRADE_PRICE * level;
-        default: return 0;
-    }
-}
-
-struct HeroRow {
-    int current;
-    int max;
-    int price;
-    const char* name;
-};
-
-HeroRow HeroUpgradeRow(const GameData::HeroData& h, HeroUpgradeType u) {
+const char* HeroUpgradeName(HeroUpgradeType u) {
     switch (u) {
-        case HeroUpgradeType::LIFE: return {h.LIFE_CURRENT, h.LIFE_MAX, h.LIFE_UPGRADE_PRICE, "LIFE"};
-        case HeroUpgradeType::SPEED: return {h.SPEED_CURRENT, h.SPEED_MAX, h.SPEED_UPGRADE_PRICE, "SPEED"};
-        case HeroUpgradeType::GRENADE:
-            return {h.GRENADE_CAPACITY_CURRENT, h.GRENADE_CAPACITY_MAX, h.GRENADE_UPGRADE_PRICE, "GRENADE_CAPACITY"};
-        case HeroUpgradeType::MINE:
-            return {h.MINE_CAPACITY_CURRENT, h.MINE_CAPACITY_MAX, h.MINE_UPGRADE_PRICE, "MINE_CAPACITY"};
+        case HeroUpgradeType::LIFE: return "LIFE";
+        case HeroUpgradeType::SPEED: return "SPEED";
+        case HeroUpgradeType::GRENADE: return "GRENADE_CAPACITY";
+        case HeroUpgradeType::MINE: return "MINE_CAPACITY";
     }
-    return {0, 0, 0, "?"};
+    return "?";
 }
 
 // A bought weapon goes into the first empty open slot, else in place of the hand gun.
@@ -232,49 +182,45 @@ private:
         auto& weapons = GameData::WeaponsControlData::Instance();
         switch (p.item) {
             case Item::WEAPON: {
-                if (Owned(h, p.weapon)) return Step::DONE;
-                const int price = BuyPrice(p.weapon);
+                if (heroData.IsWeaponOwned(p.weapon)) return Step::DONE;
+                const int price = weapons.BuyPrice(p.weapon).value_or(0);
                 if (!Pay(price)) return Step::SHORT;
-                heroData.BuyWeapon(p.weapon, price);
+                if (heroData.BuyWeapon(p.weapon) != ShopResult::DONE) return Step::DONE;
                 PutIntoSlot(h, p.weapon);
                 heroData.SaveHeroData();
                 report.bought.emplace_back(Constants::EnumName(p.weapon));
                 return Step::BOUGHT;
             }
             case Item::UPGRADE: {
-                if (!Owned(h, p.weapon) || weapons.GetUpgradeLevel(p.weapon) >= weapons.GetTotalUpgradeCount(p.weapon))
-                    return Step::DONE;
-                const int price = UpgradePrice(p.weapon);
-                if (!Pay(price)) return Step::SHORT;
-                weapons.UpgradeWeapon(p.weapon, price);
+                const ShopResult can = weapons.CanUpgradeWeapon(p.weapon);
+                if (can != ShopResult::DONE && can != ShopResult::NOT_ENOUGH_GOLD) return Step::DONE;
+                if (!Pay(weapons.UpgradePrice(p.weapon))) return Step::SHORT;
+                if (weapons.UpgradeWeapon(p.weapon) != ShopResult::DONE) return Step::DONE;
                 report.bought.push_back(std::string(Constants::EnumName(p.weapon)) + "+" +
                                         std::to_string(weapons.GetUpgradeLevel(p.weapon)));
                 return Step::BOUGHT;
             }
             case Item::HERO: {
-                const HeroRow row = HeroUpgradeRow(h, p.upgrade);
-                if (row.current >= row.max) return Step::DONE;
-                if (!Pay(row.price)) return Step::SHORT;
-                GameData::RecordChange purchase;
-                heroData.SetHeroDataUpgrade(p.upgrade);
-                heroData.SetHeroDataGold(-row.price);
-                report.bought.emplace_back(row.name);
+                const ShopResult can = heroData.CanUpgradeHero(p.upgrade);
+                if (can != ShopResult::DONE && can != ShopResult::NOT_ENOUGH_GOLD) return Step::DONE;
+                if (!Pay(heroData.HeroUpgradePrice(p.upgrade))) return Step::SHORT;
+                if (heroData.UpgradeHero(p.upgrade) != ShopResult::DONE) return Step::DONE;
+                report.bought.emplace_back(HeroUpgradeName(p.upgrade));
                 return Step::BOUGHT;
             }
             case Item::SLOT: {
-                if (h.WEAPON_SLOT_LEVEL >= h.WEAPON_SLOT_OPENED_MAX - 1) return Step::DONE;
+                const ShopResult can = heroData.CanOpenNewSlot();
+                if (can != ShopResult::DONE && can != ShopResult::NOT_ENOUGH_GOLD) return Step::DONE;
                 if (!Pay(h.WEAPON_SLOT_UPGRADE_PRICE)) return Step::SHORT;
-                heroData.OpenNewSlot();
+                if (heroData.OpenNewSlot() != ShopResult::DONE) return Step::DONE;
                 report.bought.push_back("SLOT_" + std::to_string(h.WEAPON_SLOT_LEVEL + 1));
                 return Step::BOUGHT;
             }
             case Item::BONUS: {
-                auto& profile = GameData::DefaultDataControl::Instance();
-                if (profile.IsBonusPurchased(p.bonus)) return Step::DONE;
+                const ShopResult can = heroData.CanBuyBonus(p.bonus);
+                if (can != ShopResult::DONE && can != ShopResult::NOT_ENOUGH_GOLD) return Step::DONE;
                 if (!Pay(Constants::BonusConstants::BONUS_PRICES[Constants::EnumIndex(p.bonus)])) return Step::SHORT;
-                GameData::RecordChange purchase;
-                profile.SetBonusPurchased(p.bonus);
-                heroData.BuyBonus(p.bonus);
+                if (heroData.BuyBonus(p.bonus) != ShopResult::DONE) return Step::DONE;
                 report.bought.push_back("BONUS_" + std::string(Constants::EnumName(p.bonus)));
                 return Step::BOUGHT;
             }

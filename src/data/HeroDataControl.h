@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/PlayerRecords.h"
+#include "data/ShopResult.h"
 #include "foundation/Enums.h"
 #include "foundation/Singleton.h"
 
@@ -27,19 +28,40 @@ public:
     void ChangeHeroName(const std::string& name);
     // The hero's lives at the start of a battle.
     int GetHeroLifeCurrent() const { return HERO_DATA.LIFE_CURRENT; }
-    // Rewards pass a positive amount, charges the negative price. No balance check here.
+    // Rewards pass a positive amount, charges the negative price. No balance check here:
+    // purchases use the operations below.
     void SetHeroDataGold(int amount);
-    // One upgrade step (the caller charges the price); reported and saved.
+    // One upgrade step, not charged (the purchase is UpgradeHero); reported and saved.
     void SetHeroDataUpgrade(Constants::HeroUpgradeType type);
-    // One more open slot, charged WEAPON_SLOT_UPGRADE_PRICE.
-    void OpenNewSlot();
-    // Marks the weapon owned (the hand gun and knife need nothing) and charges its price.
-    void BuyWeapon(Constants::WeaponTypesHero type, int buyPrice);
     void ChangeSkin(Constants::SKINS skin);
-    // Unlocks and wears the skin, charged UNLOCK_SKIN_PRICE.
-    void UnlockSkin(Constants::SKINS skin);
-    // Charges the bonus price; the caller marks the bonus bought (DefaultDataControl).
-    void BuyBonus(Constants::BonusTypes type);
+
+    // Purchases. Each checks that the price is within the gold and that the
+    // item is not owned, opened or at its maximum already; a refusal says why
+    // and changes nothing. Else the charge and what it buys reach the disk as
+    // one step, and the purchase is reported.
+    bool CanPay(int price) const;
+    // One step of the upgrade at its price; the value is held at its maximum.
+    int HeroUpgradePrice(Constants::HeroUpgradeType type) const;
+    ShopResult CanUpgradeHero(Constants::HeroUpgradeType type) const;
+    ShopResult UpgradeHero(Constants::HeroUpgradeType type);
+    // Owned flags: every weapon the hero can carry; the knife and none have none.
+    bool IsWeaponOwned(Constants::WeaponTypesHero type) const;
+    // At the weapon records' buy price; knife and none are not for sale.
+    ShopResult CanBuyWeapon(Constants::WeaponTypesHero type) const;
+    ShopResult BuyWeapon(Constants::WeaponTypesHero type);
+    // One more open slot at WEAPON_SLOT_UPGRADE_PRICE, never past the slot row
+    // or WEAPON_SLOT_OPENED_MAX.
+    ShopResult CanOpenNewSlot() const;
+    ShopResult OpenNewSlot();
+    bool IsSkinOpened(Constants::SKINS skin) const;
+    // Opens and wears the skin at UNLOCK_SKIN_PRICE.
+    ShopResult CanUnlockSkin(Constants::SKINS skin) const;
+    ShopResult UnlockSkin(Constants::SKINS skin);
+    // The six kinds that are sold; marked bought in the profile (DefaultDataControl).
+    static bool IsBonusForSale(Constants::BonusTypes type);
+    ShopResult CanBuyBonus(Constants::BonusTypes type) const;
+    ShopResult BuyBonus(Constants::BonusTypes type);
+
     // The home country as an alphabetical index.
     void SetSelectedFlagIndex(int index);
     void SetCurrentCountry(int index);
@@ -55,6 +77,8 @@ public:
     void AddGold(int64_t amount);
 
 private:
+    bool* OwnedFlag(Constants::WeaponTypesHero type);
+    const bool* OwnedFlag(Constants::WeaponTypesHero type) const;
     void SetSlot(size_t slot, Constants::WeaponTypesHero weapon);
 };
 

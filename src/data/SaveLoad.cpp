@@ -574,8 +574,14 @@ void SaveLoad::ApplyTestPreset() {
 
     // Never beyond the slot table, whatever the setting says.
     const int slots = std::min(t.openedWeaponSlot, hero.HERO_DATA.WEAPON_SLOT_OPENED_MAX);
-    while (hero.HERO_DATA.WEAPON_SLOT_LEVEL < slots)
-        hero.OpenNewSlot();
+    while (hero.HERO_DATA.WEAPON_SLOT_LEVEL < slots) {
+        // Each at its price, as a player would; the preset's gold may not reach.
+        if (const ShopResult opened = hero.OpenNewSlot(); opened != ShopResult::DONE) {
+            engine::Log::Warning("Test preset: slot " + std::to_string(hero.HERO_DATA.WEAPON_SLOT_LEVEL + 1) +
+                                 " not opened: " + std::string(ShopResultText(opened)));
+            break;
+        }
+    }
     const size_t copied = std::min({static_cast<size_t>(std::max(0, t.openedWeaponSlot)), t.weapons.size(),
                                     hero.HERO_DATA.WEAPON_SLOT_GUNS.size()});
     std::copy_n(t.weapons.begin(), copied, hero.HERO_DATA.WEAPON_SLOT_GUNS.begin());

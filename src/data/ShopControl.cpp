@@ -6,7 +6,6 @@
 #include "data/DataEvents.h"
 #include "data/DefaultDataControl.h"
 #include "data/HeroDataControl.h"
-#include "data/RecordChange.h"
 #include "data/WeaponsControlData.h"
 #include "foundation/EnumTraits.h"
 #include "foundation/GameConstants.h"
@@ -26,82 +25,12 @@ HeroData& Record() {
     return HeroDataControl::Instance().HERO_DATA;
 }
 
-bool Affordable(int price) {
-    return price >= 0 && Record().GOLD >= price;
+HeroDataControl& Owner() {
+    return HeroDataControl::Instance();
 }
 
-struct UpgradeRow {
-    int* current;
-    int max;
-    int price;
-};
-
-UpgradeRow Row(HeroUpgradeType type) {
-    HeroData& h = Record();
-    switch (type) {
-        case HeroUpgradeType::LIFE:
-            return {&h.LIFE_CURRENT, h.LIFE_MAX, h.LIFE_UPGRADE_PRICE};
-        case HeroUpgradeType::SPEED:
-            return {&h.SPEED_CURRENT, h.SPEED_MAX, h.SPEED_UPGRADE_PRICE};
-        case HeroUpgradeType::GRENADE:
-            return {&h.GRENADE_CAPACITY_CURRENT, h.GRENADE_CAPACITY_MAX, h.GRENADE_UPGRADE_PRICE};
-        case HeroUpgradeType::MINE:
-            return {&h.MINE_CAPACITY_CURRENT, h.MINE_CAPACITY_MAX, h.MINE_UPGRADE_PRICE};
-    }
-    return {&h.LIFE_CURRENT, h.LIFE_MAX, h.LIFE_UPGRADE_PRICE};
-}
-
-bool* OwnedFlag(WeaponTypesHero type) {
-    HeroData& h = Record();
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-            return &h.IS_HAND_GUN_OPEN;
-        case WeaponTypesHero::MACHINE_GUN:
-            return &h.IS_MACHINE_GUN_OPEN;
-        case WeaponTypesHero::SHOT_GUN:
-            return &h.IS_SHOT_GUN_OPEN;
-        case WeaponTypesHero::GAUSS_GUN:
-            return &h.IS_GAUSS_GUN_OPEN;
-        case WeaponTypesHero::MISSILE_RAIN:
-            return &h.IS_MISSILE_RAIN_OPEN;
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            return &h.IS_FREEZE_CIRCLE_OPEN;
-        case WeaponTypesHero::GRENADE:
-            return &h.IS_GRENADE_OPEN;
-        case WeaponTypesHero::MINE:
-            return &h.IS_MINE_OPEN;
-        default:
-            return nullptr;
-    }
-}
-
-// The fields every upgrade record shares.
-struct RecordLevel {
-    int buyPrice = 0;
-    int upgradePrice = 0;
-    int level = 0;
-    int total = 0;
-};
-
-std::optional<RecordLevel> Level(WeaponTypesHero type) {
-    const WeaponsControlData& w = WeaponsControlData::Instance();
-    auto of = [](const auto& r) { return RecordLevel{r.BUY_PRICE, r.UPGRADE_PRICE, r.UPGRADE_LEVEL, r.TOTAL_UPGRADE_COUNT}; };
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-            return of(w.HAND_GUN_UPGRADE_DATA);
-        case WeaponTypesHero::MACHINE_GUN:
-            return of(w.MACHINE_GUN_UPGRADE_DATA);
-        case WeaponTypesHero::SHOT_GUN:
-            return of(w.SHOT_GUN_UPGRADE_DATA);
-        case WeaponTypesHero::GAUSS_GUN:
-            return of(w.GAUSS_GUN_UPGRADE_DATA);
-        case WeaponTypesHero::MISSILE_RAIN:
-            return of(w.MISSILE_RAIN_UPGRADE_DATA);
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            return of(w.FREEZE_CIRCLE_UPGRADE_DATA);
-        default:
-            return std::nullopt;
-    }
+WeaponsControlData& Weapons() {
+    return WeaponsControlData::Instance();
 }
 
 bool IsPrintable(char c) {
@@ -110,61 +39,18 @@ bool IsPrintable(char c) {
 
 }  // namespace
 
-std::string_view ShopResultText(ShopResult result) {
-    switch (result) {
-        case ShopResult::DONE:
-            return "DONE";
-        case ShopResult::NOT_ENOUGH_GOLD:
-            return "NOT ENOUGH GOLD";
-        case ShopResult::ALREADY_OWNED:
-            return "ALREADY YOURS";
-        case ShopResult::AT_MAXIMUM:
-            return "ALREADY AT MAXIMUM";
-        case ShopResult::NOT_FOR_SALE:
-            return "NOT FOR SALE";
-        case ShopResult::NOT_OWNED:
-            return "NOT YOURS YET";
-        case ShopResult::SLOT_LOCKED:
-            return "SLOT LOCKED";
-        case ShopResult::BAD_NAME:
-            return "3 TO 16 LETTERS";
-    }
-    return "";
-}
-
-void ShopControl::Apply(const std::function<void()>& change) {
-    // The charge and what it buys reach the disk together or not at all.
-    RecordChange purchase;
-    change();
-    purchase.Commit();
-}
-
 // ---------------------------------------------------------------- hero
 
 int ShopControl::HeroUpgradePrice(HeroUpgradeType type) {
-    return Row(type).price;
+    return Owner().HeroUpgradePrice(type);
 }
 
 ShopResult ShopControl::CanUpgradeHero(HeroUpgradeType type) {
-    UpgradeRow row = Row(type);
-    // A lowered maximum can leave the value above it: still no more upgrades.
-    if (*row.current >= row.max) return ShopResult::AT_MAXIMUM;
-    if (!Affordable(row.price)) return ShopResult::NOT_ENOUGH_GOLD;
-    return ShopResult::DONE;
+    return Owner().CanUpgradeHero(type);
 }
 
 ShopResult ShopControl::UpgradeHero(HeroUpgradeType type) {
-    ShopResult check = CanUpgradeHero(type);
-    if (check != ShopResult::DONE) return check;
-    const int price = Row(type).price;
-    Apply([&] {
-        HeroDataControl& hero = HeroDataControl::Instance();
-        hero.SetHeroDataUpgrade(type);
-        UpgradeRow row = Row(type);
-        *row.current = std::min(*row.current, row.max);
-        hero.SetHeroDataGold(-price);
-    });
-    return ShopResult::DONE;
+    return Owner().UpgradeHero(type);
 }
 
 int ShopControl::SkinPrice() {
@@ -172,96 +58,55 @@ int ShopControl::SkinPrice() {
 }
 
 bool ShopControl::IsSkinOpened(SKINS skin) {
-    const size_t index = EnumIndex(skin);
-    const auto& opened = Record().IS_SKIN_OPENED;
-    return index < opened.size() && opened[index];
+    return Owner().IsSkinOpened(skin);
 }
 
 ShopResult ShopControl::CanUnlockSkin(SKINS skin) {
-    if (EnumIndex(skin) >= EnumCount<SKINS>) return ShopResult::NOT_FOR_SALE;
-    if (IsSkinOpened(skin)) return ShopResult::ALREADY_OWNED;
-    if (!Affordable(SkinPrice())) return ShopResult::NOT_ENOUGH_GOLD;
-    return ShopResult::DONE;
+    return Owner().CanUnlockSkin(skin);
 }
 
 ShopResult ShopControl::UnlockSkin(SKINS skin) {
-    ShopResult check = CanUnlockSkin(skin);
-    if (check != ShopResult::DONE) return check;
-    Apply([&] { HeroDataControl::Instance().UnlockSkin(skin); });
-    return ShopResult::DONE;
+    return Owner().UnlockSkin(skin);
 }
 
 ShopResult ShopControl::WearSkin(SKINS skin) {
     if (!IsSkinOpened(skin)) return ShopResult::NOT_OWNED;
-    if (Record().SKIN != skin) HeroDataControl::Instance().ChangeSkin(skin);
+    if (Record().SKIN != skin) Owner().ChangeSkin(skin);
     return ShopResult::DONE;
 }
 
 // ---------------------------------------------------------------- weapons
 
 bool ShopControl::IsWeaponOwned(WeaponTypesHero type) {
-    const bool* flag = OwnedFlag(type);
-    return flag != nullptr && *flag;
+    return Owner().IsWeaponOwned(type);
 }
 
 std::optional<int> ShopControl::WeaponBuyPrice(WeaponTypesHero type) {
-    if (type == WeaponTypesHero::GRENADE) return WeaponsControlData::Instance().GRENADE.BUY_PRICE;
-    if (type == WeaponTypesHero::MINE) return WeaponsControlData::Instance().MINE.BUY_PRICE;
-    if (auto level = Level(type)) return level->buyPrice;
-    return std::nullopt;
+    return Weapons().BuyPrice(type);
 }
 
 ShopResult ShopControl::CanBuyWeapon(WeaponTypesHero type) {
-    std::optional<int> price = WeaponBuyPrice(type);
-    if (!price || OwnedFlag(type) == nullptr) return ShopResult::NOT_FOR_SALE;
-    if (IsWeaponOwned(type)) return ShopResult::ALREADY_OWNED;
-    if (!Affordable(*price)) return ShopResult::NOT_ENOUGH_GOLD;
-    return ShopResult::DONE;
+    return Owner().CanBuyWeapon(type);
 }
 
 ShopResult ShopControl::BuyWeapon(WeaponTypesHero type) {
-    ShopResult check = CanBuyWeapon(type);
-    if (check != ShopResult::DONE) return check;
-    const int price = *WeaponBuyPrice(type);
-    Apply([&] {
-        HeroDataControl& hero = HeroDataControl::Instance();
-        hero.BuyWeapon(type, price);
-        // The hand gun's flag is not set by the record owner (it is never sold
-        // there); set it here too so the shop and the slots agree.
-        if (bool* flag = OwnedFlag(type); flag != nullptr && !*flag) {
-            *flag = true;
-            hero.SaveHeroData();
-        }
-    });
-    return ShopResult::DONE;
+    return Owner().BuyWeapon(type);
 }
 
 bool ShopControl::IsWeaponUpgradable(WeaponTypesHero type) {
-    return Level(type).has_value();
+    return Weapons().CanUpgradeWeapon(type) != ShopResult::NOT_FOR_SALE;
 }
 
 int ShopControl::WeaponUpgradePrice(WeaponTypesHero type) {
-    auto level = Level(type);
-    if (!level) return 0;
-    const int64_t price = static_cast<int64_t>(level->upgradePrice) * (std::max(level->level, 0) + 1);
-    return static_cast<int>(std::min<int64_t>(price, INT32_MAX));
+    return Weapons().UpgradePrice(type);
 }
 
 ShopResult ShopControl::CanUpgradeWeapon(WeaponTypesHero type) {
-    auto level = Level(type);
-    if (!level) return ShopResult::NOT_FOR_SALE;
-    if (!IsWeaponOwned(type)) return ShopResult::NOT_OWNED;
-    if (level->level >= level->total) return ShopResult::AT_MAXIMUM;
-    if (!Affordable(WeaponUpgradePrice(type))) return ShopResult::NOT_ENOUGH_GOLD;
-    return ShopResult::DONE;
+    return Weapons().CanUpgradeWeapon(type);
 }
 
 ShopResult ShopControl::UpgradeWeapon(WeaponTypesHero type) {
-    ShopResult check = CanUpgradeWeapon(type);
-    if (check != ShopResult::DONE) return check;
-    const int price = WeaponUpgradePrice(type);
-    Apply([&] { WeaponsControlData::Instance().UpgradeWeapon(type, price); });
-    return ShopResult::DONE;
+    return Weapons().UpgradeWeapon(type);
 }
 
 // ---------------------------------------------------------------- slots
@@ -284,19 +129,11 @@ int ShopControl::SlotPrice() {
 }
 
 ShopResult ShopControl::CanOpenNewSlot() {
-    const HeroData& h = Record();
-    const int ever = std::min(h.WEAPON_SLOT_OPENED_MAX, SlotCount());
-    if (h.WEAPON_SLOT_LEVEL >= ever - 1) return ShopResult::AT_MAXIMUM;
-    if (!Affordable(SlotPrice())) return ShopResult::NOT_ENOUGH_GOLD;
-    return ShopResult::DONE;
+    return Owner().CanOpenNewSlot();
 }
 
 ShopResult ShopControl::OpenNewSlot() {
-    ShopResult check = CanOpenNewSlot();
-    if (check != ShopResult::DONE) return check;
-    Apply([] { HeroDataControl::Instance().OpenNewSlot(); });
-    if (auto& report = DataEvents::Current().OpenNewSlot) report();
-    return ShopResult::DONE;
+    return Owner().OpenNewSlot();
 }
 
 ShopResult ShopControl::PutWeaponInSlot(WeaponTypesHero type, int slot) {
@@ -323,17 +160,7 @@ ShopResult ShopControl::MoveSlotWeapon(int fromSlot, int toSlot) {
 // ---------------------------------------------------------------- bonuses
 
 bool ShopControl::IsBonusForSale(BonusTypes type) {
-    switch (type) {
-        case BonusTypes::SHIELD:
-        case BonusTypes::FAST_WALK:
-        case BonusTypes::FREEZE_ALL:
-        case BonusTypes::STRONG_BULLET:
-        case BonusTypes::GHOST_EYE:
-        case BonusTypes::GOLD:
-            return true;
-        default:
-            return false;
-    }
+    return HeroDataControl::IsBonusForSale(type);
 }
 
 int ShopControl::BonusPrice(BonusTypes type) {
@@ -341,23 +168,11 @@ int ShopControl::BonusPrice(BonusTypes type) {
 }
 
 ShopResult ShopControl::CanBuyBonus(BonusTypes type) {
-    if (!IsBonusForSale(type)) return ShopResult::NOT_FOR_SALE;
-    if (DefaultDataControl::Instance().IsBonusPurchased(type)) return ShopResult::ALREADY_OWNED;
-    if (!Affordable(BonusPrice(type))) return ShopResult::NOT_ENOUGH_GOLD;
-    return ShopResult::DONE;
+    return Owner().CanBuyBonus(type);
 }
 
 ShopResult ShopControl::BuyBonus(BonusTypes type) {
-    ShopResult check = CanBuyBonus(type);
-    if (check != ShopResult::DONE) return check;
-    Apply([&] {
-        // Charged first: stopped half-way, the player has paid for nothing
-        // rather than got a kind for free.
-        HeroDataControl::Instance().BuyBonus(type);
-        DefaultDataControl::Instance().SetBonusPurchased(type);
-    });
-    if (auto& report = DataEvents::Current().BuyBonus) report(type);
-    return ShopResult::DONE;
+    return Owner().BuyBonus(type);
 }
 
 // ---------------------------------------------------------------- name

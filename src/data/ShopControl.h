@@ -1,34 +1,20 @@
 #pragma once
 // Everything the menus sell for gold, checked and charged in one place.
 //
-// Each operation checks again what its screen checked when the confirm popup
-// opened (the price against the gold, the item not already owned, opened or at
-// its maximum), so a double tap or a stale popup can never charge twice or
-// drive the gold below nothing; the answer says why it refused, for the screen
-// to show. Every change goes through the record owners and every purchase
-// runs inside Apply, the one step that groups its record writes.
-#include <functional>
+// The menus' front on the record owners: each purchase is the owner's checked
+// operation, so it checks again what its screen checked when the confirm
+// popup opened (the price against the gold, the item not already owned,
+// opened or at its maximum), and a double tap or a stale popup can never
+// charge twice or drive the gold below nothing; the answer says why it
+// refused, for the screen to show. Slot edits and the name rule live here.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/ShopResult.h"
 #include "foundation/Enums.h"
 
 namespace GameData {
-
-enum class ShopResult {
-    DONE,
-    NOT_ENOUGH_GOLD,
-    ALREADY_OWNED,   // a weapon, skin or bonus bought before
-    AT_MAXIMUM,      // an upgrade or the slot row that cannot grow
-    NOT_FOR_SALE,    // a weapon or kind the shop does not sell
-    NOT_OWNED,       // a weapon not bought, a skin not opened
-    SLOT_LOCKED,     // a slot outside the open ones
-    BAD_NAME,
-};
-
-// What the player is told, e.g. "NOT ENOUGH GOLD".
-std::string_view ShopResultText(ShopResult result);
 
 class ShopControl {
 public:
@@ -90,9 +76,6 @@ public:
     // A reward (advertisement, gift); not a purchase, never negative.
     static void GiveGold(int amount);
     static int Gold();
-
-    // Every purchase's record writes run in here as one step.
-    static void Apply(const std::function<void()>& change);
 };
 
 }  // namespace GameData

@@ -74,73 +74,87 @@ void WeaponsControlData::SaveWeaponUpgradesData() {
     SaveLoad::Save(FREEZE_CIRCLE_UPGRADE_DATA, FileNames::FREEZE_CIRCLE_UPGRADE_DATA_SAVE_FILE_NAME);
 }
 
-void WeaponsControlData::UpgradeWeapon(WeaponTypesHero type, int upgradePrice) {
-    int level = 0;
+namespace {
+
+// Calls `f` with the weapon's upgrade record; false for a weapon without one.
+template <class Data, class F>
+bool WithRecord(Data& d, WeaponTypesHero type, F&& f) {
     switch (type) {
         case WeaponTypesHero::HAND_GUN:
-            level = Upgrade(HAND_GUN_UPGRADE_DATA);
-            break;
+            f(d.HAND_GUN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::MACHINE_GUN:
-            level = Upgrade(MACHINE_GUN_UPGRADE_DATA);
-            break;
+            f(d.MACHINE_GUN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::SHOT_GUN:
-            level = Upgrade(SHOT_GUN_UPGRADE_DATA);
-            break;
+            f(d.SHOT_GUN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::GAUSS_GUN:
-            level = Upgrade(GAUSS_GUN_UPGRADE_DATA);
-            break;
+            f(d.GAUSS_GUN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::MISSILE_RAIN:
-            level = Upgrade(MISSILE_RAIN_UPGRADE_DATA);
-            break;
+            f(d.MISSILE_RAIN_UPGRADE_DATA);
+            return true;
         case WeaponTypesHero::FREEZE_CIRCLE:
-            level = Upgrade(FREEZE_CIRCLE_UPGRADE_DATA);
-            break;
+            f(d.FREEZE_CIRCLE_UPGRADE_DATA);
+            return true;
         default:
-            break;
+            return false;
+    }
+}
+
+}  // namespace
+
+std::optional<int> WeaponsControlData::BuyPrice(WeaponTypesHero type) const {
+    if (type == WeaponTypesHero::GRENADE) return GRENADE.BUY_PRICE;
+    if (type == WeaponTypesHero::MINE) return MINE.BUY_PRICE;
+    int price = 0;
+    if (!WithRecord(*this, type, [&](const auto& r) { price = r.BUY_PRICE; })) return std::nullopt;
+    return price;
+}
+
+int WeaponsControlData::UpgradePrice(WeaponTypesHero type) const {
+    int64_t price = 0;
+    WithRecord(*this, type, [&](const auto& r) {
+        price = static_cast<int64_t>(r.UPGRADE_PRICE) * (std::max(r.UPGRADE_LEVEL, 0) + 1);
+    });
+    return static_cast<int>(std::clamp<int64_t>(price, INT32_MIN, INT32_MAX));
+}
+
+ShopResult WeaponsControlData::CanUpgradeWeapon(WeaponTypesHero type) const {
+    if (!WithRecord(*this, type, [](const auto&) {})) return ShopResult::NOT_FOR_SALE;
+    const HeroDataControl& hero = HeroDataControl::Instance();
+    if (!hero.IsWeaponOwned(type)) return ShopResult::NOT_OWNED;
+    if (GetUpgradeLevel(type) >= GetTotalUpgradeCount(type)) return ShopResult::AT_MAXIMUM;
+    if (!hero.CanPay(UpgradePrice(type))) return ShopResult::NOT_ENOUGH_GOLD;
+    return ShopResult::DONE;
+}
+
+ShopResult WeaponsControlData::UpgradeWeapon(WeaponTypesHero type) {
+    if (const ShopResult check = CanUpgradeWeapon(type); check != ShopResult::DONE) return check;
+    const int price = UpgradePrice(type);
+    int level = 0;
+    WithRecord(*this, type, [&](auto& r) { level = Upgrade(r); });
+    {
+        // The upgrade and its price are one step on the disk.
+        RecordChange purchase;
+        SaveWeaponUpgradesData();
+        HeroDataControl::Instance().SetHeroDataGold(-price);
     }
     if (auto& report = DataEvents::Current().UpgradeWeapon) report(type, level);
-    // The upgrade and its price are one step on the disk.
-    RecordChange purchase;
-    SaveWeaponUpgradesData();
-    HeroDataControl::Instance().SetHeroDataGold(-upgradePrice);
+    return ShopResult::DONE;
 }
 
 int WeaponsControlData::GetUpgradeLevel(WeaponTypesHero type) const {
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-            return HAND_GUN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::MACHINE_GUN:
-            return MACHINE_GUN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::SHOT_GUN:
-            return SHOT_GUN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::GAUSS_GUN:
-            return GAUSS_GUN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::MISSILE_RAIN:
-            return MISSILE_RAIN_UPGRADE_DATA.UPGRADE_LEVEL;
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            return FREEZE_CIRCLE_UPGRADE_DATA.UPGRADE_LEVEL;
-        default:
-            return 0;
-    }
+    int level = 0;
+    WithRecord(*this, type, [&](const auto& r) { level = r.UPGRADE_LEVEL; });
+    return level;
 }
 
 int WeaponsControlData::GetTotalUpgradeCount(WeaponTypesHero type) const {
-    switch (type) {
-        case WeaponTypesHero::HAND_GUN:
-            return HAND_GUN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::MACHINE_GUN:
-            return MACHINE_GUN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::SHOT_GUN:
-            return SHOT_GUN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::GAUSS_GUN:
-            return GAUSS_GUN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::MISSILE_RAIN:
-            return MISSILE_RAIN_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        case WeaponTypesHero::FREEZE_CIRCLE:
-            return FREEZE_CIRCLE_UPGRADE_DATA.TOTAL_UPGRADE_COUNT;
-        default:
-            return 0;
-    }
+    int total = 0;
+    WithRecord(*this, type, [&](const auto& r) { total = r.TOTAL_UPGRADE_COUNT; });
+    return total;
 }
 
 }  // namespace GameData

@@ -3,7 +3,10 @@
 // weapon quantity, plus the grenade and mine entries of the balance data
 // (they have no upgrade record). Buying weapons and the hero's grenade and
 // mine capacities belong to the hero record.
+#include <optional>
+
 #include "data/BalanceData.h"
+#include "data/ShopResult.h"
 #include "data/WeaponUpgradeRecords.h"
 #include "foundation/Enums.h"
 #include "foundation/Singleton.h"
@@ -28,10 +31,16 @@ public:
     void LoadWeaponsUpgradeData();
     void SaveWeaponUpgradesData();
 
-    // One upgrade of the weapon: every quantity one step towards its limit and
-    // the level up by one; reported, all six records written, then the price
-    // charged to the hero. Weapons without a record change nothing (level 0).
-    void UpgradeWeapon(Constants::WeaponTypesHero type, int upgradePrice);
+    // The buy price (grenade and mine included); nothing for a weapon not sold.
+    std::optional<int> BuyPrice(Constants::WeaponTypesHero type) const;
+    // The next upgrade's price: UPGRADE_PRICE x (UPGRADE_LEVEL + 1).
+    int UpgradePrice(Constants::WeaponTypesHero type) const;
+    // One upgrade of an owned weapon below its top level, at UpgradePrice:
+    // every quantity one step towards its limit and the level up by one; the
+    // records and the charge are one step, then it is reported. A refusal
+    // (no upgrade record, not owned, at the top, short gold) changes nothing.
+    ShopResult CanUpgradeWeapon(Constants::WeaponTypesHero type) const;
+    ShopResult UpgradeWeapon(Constants::WeaponTypesHero type);
 
     // The weapon's UPGRADE_LEVEL and TOTAL_UPGRADE_COUNT; 0 for a weapon without a record.
     int GetUpgradeLevel(Constants::WeaponTypesHero type) const;

@@ -33,6 +33,8 @@ public:
 
     void Build(engine::Widget& root, PopupHost& popups);
     void Refresh();
+    // The rewarded button comes and goes as advertisements load.
+    void Update() override { header_.RefreshRewarded(); }
     static std::string RowName(Constants::BonusTypes type);
 
 private:

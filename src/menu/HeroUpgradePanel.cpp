@@ -76,7 +76,8 @@ void HeroUpgradePanel::Build(engine::Widget& root, PopupHost& popups) {
     }, [this] { WatchAdsForGolds(); });
 
     auto& upgrades = root.AddChild<engine::Widget>("Hero Upgrades");
-    upgrades.Place({0.5f, 0.5f}, portrait ? Vec2(0.0f, 250.0f) : Vec2(-260.0f, -20.0f), {660.0f, 560.0f});
+    // Tall screens: below the header's second line, where the rewarded button sits.
+    upgrades.Place({0.5f, 0.5f}, portrait ? Vec2(0.0f, 190.0f) : Vec2(-260.0f, -20.0f), {660.0f, 560.0f});
     name_ = &Label(upgrades, "Hero Name", "", 36.0f, {0.5f, 1.0f}, {-90.0f, -30.0f}, {440.0f, 50.0f},
                    engine::TextAlign::LEFT);
     auto& change = LabelButton(upgrades, "Change Name", "CHANGE", UPGRADE, {1.0f, 1.0f}, {-90.0f, -30.0f},
@@ -113,22 +114,12 @@ void HeroUpgradePanel::BuildRow(engine::Widget& parent, size_t index) {
 }
 
 void HeroUpgradePanel::BuildSkins(engine::Widget& root) {
-    auto& skins = root.AddChild<engine::Panel>("Hero Skins", Color(0.06f, 0.08f, 0.10f, 0.9f));
-    skins.spriteId = "round_rect";
+    // See-through: the figure is drawn behind the interface.
+    auto& skins = root.AddChild<engine::Panel>("Hero Skins", Color(0.0f, 0.0f, 0.0f, 0.0f));
     skins.Place({0.5f, 0.5f}, portrait ? Vec2(0.0f, -330.0f) : Vec2(350.0f, -20.0f), {440.0f, 560.0f});
     Label(skins, "Skins Title", "SKINS", 34.0f, {0.5f, 1.0f}, {0.0f, -35.0f}, {400.0f, 50.0f}).color = GOLD_COLOUR;
-    auto& grass = skins.AddChild<engine::Panel>("Grass", Color(0.30f, 0.55f, 0.24f, 1.0f));
-    grass.spriteId = "circle";
-    grass.Place({0.5f, 0.5f}, {0.0f, -120.0f}, {280.0f, 70.0f});
-    body_ = &skins.AddChild<engine::Panel>("Body", Color(1.0f));
-    body_->spriteId = "round_rect";
-    body_->Place({0.5f, 0.5f}, {0.0f, -20.0f}, {120.0f, 190.0f});
-    head_ = &skins.AddChild<engine::Image>("Head", Color(0.87f, 0.70f, 0.56f, 1.0f));
-    head_->spriteId = "circle";
-    head_->Place({0.5f, 0.5f}, {0.0f, 110.0f}, {90.0f, 90.0f});
-    auto& helmet = skins.AddChild<engine::Image>("Helmet", Color(1.0f));
-    helmet.spriteId = "circle";
-    helmet.Place({0.5f, 0.5f}, {0.0f, 140.0f}, {100.0f, 50.0f});
+    stage_ = &skins.AddChild<engine::Widget>("Skin Stage");
+    stage_->Place({0.5f, 0.5f}, {0.0f, 10.0f}, {260.0f, 400.0f});
     skinName_ = &Label(skins, "Skin Name", "", 28.0f, {0.5f, 0.0f}, {0.0f, 105.0f}, {300.0f, 40.0f});
     auto& left = LabelButton(skins, "Skin Left", "<", UPGRADE, {0.5f, 0.5f}, {-165.0f, 20.0f}, {70.0f, 90.0f}, 44.0f);
     auto& right = LabelButton(skins, "Skin Right", ">", UPGRADE, {0.5f, 0.5f}, {165.0f, 20.0f}, {70.0f, 90.0f}, 44.0f);
@@ -184,9 +175,7 @@ void HeroUpgradePanel::UnlockPressed() {
 }
 
 void HeroUpgradePanel::ShowSkin() {
-    const Color colour = skinColour ? skinColour(currentSkin_) : Color(0.4f, 0.5f, 0.3f, 1.0f);
-    body_->color = colour;
-    if (auto* helmet = body_->Parent()->FindAs<engine::Image>("Helmet")) helmet->color = colour;
+    if (showSkin) showSkin(currentSkin_);
     const bool opened = ShopControl::IsSkinOpened(currentSkin_);
     const bool worn = GameData::HeroDataControl::Instance().HERO_DATA.SKIN == currentSkin_;
     skinName_->text = std::string(EnumName(currentSkin_)) + (worn ? "  (WORN)" : opened ? "" : "  (LOCKED)");

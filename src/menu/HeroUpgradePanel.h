@@ -2,7 +2,7 @@
 // The hero screen: four upgrade rows (life, speed, grenade and mine capacity)
 // with level bars, prices and the maxed state, the hero's name with its change
 // button, the gold, a rewarded +100 gold button, and the skin chooser (a
-// figure in the browsed skin, arrows that wrap both ways, the unlock button
+// 3D figure in the browsed skin on its grass, arrows that wrap both ways, the unlock button
 // for a locked skin). Purchases ask first in a popup and are charged by the
 // shop operations at the confirm.
 #include <array>
@@ -28,7 +28,8 @@ class PopupHost;
 
 class HeroUpgradePanel : public engine::Component {
 public:
-    std::function<engine::Color(Constants::SKINS)> skinColour;
+    // Shows the browsed skin on the hero figure (the scene's 3D model).
+    std::function<void(Constants::SKINS)> showSkin;
     std::function<void()> onBack;
     // Opens the rename popup; the button is hidden without it.
     std::function<void()> onChangeName;
@@ -38,10 +39,14 @@ public:
 
     void Build(engine::Widget& root, PopupHost& popups);
     void Refresh();
+    // The rewarded button comes and goes as advertisements load.
+    void Update() override { header_.RefreshRewarded(); }
     // The name on screen, after a rename.
     void SetHeroName();
 
     Constants::SKINS CurrentSkin() const { return currentSkin_; }
+    // Where the figure stands on the screen.
+    engine::Widget* SkinStage() const { return stage_; }
     static std::string RowName(Constants::HeroUpgradeType type);
 
 private:
@@ -64,8 +69,7 @@ private:
     ShopHeader header_;
     engine::Text* name_ = nullptr;
     std::array<Row, 4> rows_{};
-    engine::Panel* body_ = nullptr;
-    engine::Image* head_ = nullptr;
+    engine::Widget* stage_ = nullptr;
     engine::Text* skinName_ = nullptr;
     engine::Button* unlock_ = nullptr;
     Constants::SKINS currentSkin_ = Constants::SKINS::BLUE;

@@ -21,6 +21,8 @@ public:
     void Build(engine::Widget& root, const std::string& titleName, const std::string& title,
                std::function<void()> onBack, std::function<void()> onRewarded);
     void Refresh();
+    // Shows the rewarded button exactly while an advertisement is ready.
+    void RefreshRewarded();
 
     // A rewarded advertisement for ADS_BONUS_GOLDS: paid (and `refresh` run) while
     // the screen lives, still paid when the screen has gone meanwhile.

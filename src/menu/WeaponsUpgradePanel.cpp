@@ -65,6 +65,17 @@ std::string WeaponsUpgradePanel::SlotName(int slot) {
     return "Weapon Slot " + std::to_string(slot);
 }
 
+engine::Widget* WeaponsUpgradePanel::RowWidget(WeaponTypesHero type) const {
+    for (const Row& row : rows_)
+        if (row.type == type) return row.panel;
+    return nullptr;
+}
+
+engine::Widget* WeaponsUpgradePanel::SlotWidget(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(slots_.size())) return nullptr;
+    return slots_[static_cast<size_t>(slot)].panel;
+}
+
 void WeaponsUpgradePanel::Build(engine::Widget& root, PopupHost& popups) {
     root_ = &root;
     popups_ = &popups;
@@ -85,7 +96,8 @@ void WeaponsUpgradePanel::BuildRow(engine::Widget& list, size_t index) {
     Row row;
     row.type = WEAPONS[index];
     const float x = portrait ? 0.0f : (index % 2 == 0) ? -315.0f : 315.0f;
-    const float y = portrait ? 440.0f - static_cast<float>(index) * 126.0f
+    // Tall screens: eight rows between the header's two lines and the slot row.
+    const float y = portrait ? 376.0f - static_cast<float>(index) * 118.0f
                              : 190.0f - static_cast<float>(index / 2) * 126.0f;
     row.panel = &list.AddChild<engine::Panel>(RowName(row.type), ROW);
     row.panel->spriteId = "round_rect";
@@ -117,6 +129,7 @@ void WeaponsUpgradePanel::BuildSlots(engine::Widget& root) {
     auto& bar = root.AddChild<engine::Panel>("Weapon Slots", Color(0.06f, 0.08f, 0.10f, 0.9f));
     bar.spriteId = "round_rect";
     bar.Place({0.5f, 0.0f}, {0.0f, 85.0f}, {760.0f, 140.0f});
+    slotBar_ = &bar;
     Label(bar, "Slots Hint", "DRAG WEAPONS INTO THE SLOTS", 18.0f, {0.5f, 1.0f}, {0.0f, 12.0f}, {700.0f, 24.0f});
     const int count = ShopControl::SlotCount();
     for (int i = 0; i < count; ++i) {
@@ -157,10 +170,12 @@ void WeaponsUpgradePanel::BeginDrag(engine::Image& icon, WeaponTypesHero type, i
     if (dragging_.icon != nullptr) return;
     dragging_ = Dragging{type, slot, icon.Parent(), icon.SiblingIndex(), icon.anchorMin, icon.anchorMax,
                          icon.anchoredPosition, &icon};
-    // Above everything while it moves, and let the drop reach the slot under it.
-    icon.SetParent(*root_, true);
+    // Above everything (a help sheet too) while it moves, and let the drop
+    // reach the slot under it.
+    icon.SetParent(root_->Root(), true);
     icon.raycastTarget = false;
     icon.SetScreenPosition(e.position);
+    if (onWeaponDragStarted) onWeaponDragStarted(type);
 }
 
 void WeaponsUpgradePanel::EndDrag() {
@@ -176,6 +191,7 @@ void WeaponsUpgradePanel::EndDrag() {
     icon->raycastTarget = true;
     dragging_ = Dragging{};
     RefreshSlots();
+    if (onWeaponDragEnded) onWeaponDragEnded();
 }
 
 void WeaponsUpgradePanel::DropOnSlot(int slot) {

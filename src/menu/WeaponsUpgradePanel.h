@@ -44,6 +44,9 @@ public:
     std::function<void(Constants::WeaponTypesHero)> onWeaponBought;
     // After a drop on a slot changed the slots.
     std::function<void()> onWeaponDropped;
+    // A drag of an owned weapon began, and it ended (dropped anywhere).
+    std::function<void(Constants::WeaponTypesHero)> onWeaponDragStarted;
+    std::function<void()> onWeaponDragEnded;
 
     // A tall screen: one column (set before Build).
     bool portrait = false;
@@ -51,10 +54,16 @@ public:
     void Build(engine::Widget& root, PopupHost& popups);
     // Every row, the slots and the gold from the records.
     void Refresh();
+    // The rewarded button comes and goes as advertisements load.
+    void Update() override { header_.RefreshRewarded(); }
 
     // Row and slot widgets by name: "Weapon Row MACHINE_GUN", "Weapon Slot 1".
     static std::string RowName(Constants::WeaponTypesHero type);
     static std::string SlotName(int slot);
+    // The row of a weapon, the row of slots (for the guided first visit).
+    engine::Widget* RowWidget(Constants::WeaponTypesHero type) const;
+    engine::Widget* SlotsWidget() const { return slotBar_; }
+    engine::Widget* SlotWidget(int slot) const;
 
 private:
     struct Row {
@@ -99,6 +108,7 @@ private:
     PopupHost* popups_ = nullptr;
     ShopHeader header_;
     engine::Button* openSlot_ = nullptr;
+    engine::Widget* slotBar_ = nullptr;
     std::vector<Row> rows_;
     std::vector<Slot> slots_;
     Dragging dragging_;

@@ -347,6 +347,20 @@ void RegisterIcons(engine::TextureLibrary& library) {
         c.Outline(2.0f, Color(0.05f, 0.05f, 0.05f, 0.9f));
         return c.ToImage();
     });
+    library.RegisterGenerated(FINGER_ICON, [] {
+        Canvas c(64, 64, Color(1.0f, 1.0f, 1.0f, 0.0f));
+        const Color skin(1.0f, 0.86f, 0.72f, 1.0f);
+        const Color shade(0.88f, 0.68f, 0.54f, 1.0f);
+        // The index finger up beside the thumb, the other three curled into the palm.
+        c.RoundRect(20, 2, 31, 38, 5.5f, skin);
+        c.RoundRect(18, 28, 52, 60, 9, skin);
+        for (float x : {36.0f, 43.0f, 49.0f})
+            c.Ellipse(x, 31, 3.8f, 4.5f, shade);
+        c.RoundRect(9, 33, 21, 52, 5, skin);
+        c.Line(21, 42, 15, 48, 1.2f, shade);
+        c.Outline(2.0f, Color(0.05f, 0.05f, 0.05f, 0.9f));
+        return c.ToImage();
+    });
     library.RegisterGenerated(SKULL_ICON, [] {
         Canvas c(64, 64, Color(1.0f, 1.0f, 1.0f, 0.0f));
         c.Ellipse(32, 28, 20, 18, Color(0.95f, 0.93f, 0.88f, 1));

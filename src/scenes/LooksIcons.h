@@ -21,6 +21,8 @@ inline constexpr const char* JOYSTICK_KNOB_ICON = "icon/joystick_knob";
 inline constexpr const char* LIFE_ICON = "icon/life";
 inline constexpr const char* CLOCK_ICON = "icon/clock";
 inline constexpr const char* SKULL_ICON = "icon/skull";
+// A hand pointing up, its index fingertip at (0.39, 0.97) of the picture (the guided helps).
+inline constexpr const char* FINGER_ICON = "icon/finger";
 // Clear middle, coloured edges: the hit flash and the ghost view.
 inline constexpr const char* VIGNETTE_ICON = "icon/vignette";
 

@@ -11,6 +11,8 @@ namespace Scenes {
 
 void BuildHeroUpgradeScene(engine::Scene& scene);
 void BuildWeaponsUpgradeScene(engine::Scene& scene);
+// The weapon screen under the guided first visit.
+void BuildWeaponsUpgradeHelpScene(engine::Scene& scene);
 void BuildBonusesScene(engine::Scene& scene);
 // At HERO_UPGRADE, WEAPONS_UPGRADE, WEAPONS_UPGRADE_HELP and BONUSSES.
 void RegisterShopScenes(engine::Engine& engine);

@@ -75,12 +75,14 @@ void Victory() {
     CountriesDataControl::Instance().WarWon(s, 80, 25);
 }
 void UpgradePurchase() {
-    WeaponsControlData::Instance().UpgradeWeapon(WeaponTypesHero::MACHINE_GUN, UPGRADE_PRICE);
+    WeaponsControlData::Instance().UpgradeWeapon(WeaponTypesHero::MACHINE_GUN);
 }
 void BonusPurchase() {
-    RecordChange purchase;
     HeroDataControl::Instance().BuyBonus(BonusTypes::SHIELD);
-    DefaultDataControl::Instance().SetBonusPurchased(BonusTypes::SHIELD);
+}
+// What the first `levels` machine-gun upgrades cost: each level costs one price more.
+int UpgradesCost(int levels) {
+    return UPGRADE_PRICE * levels * (levels + 1) / 2;
 }
 
 const std::function<void()> STEPS[] = {Victory, UpgradePurchase, BonusPurchase};
@@ -124,6 +126,10 @@ protected:
         Start();
         CountriesDataControl::Instance().FirstBattleWon();
         HeroDataControl::Instance().SetHeroDataGold(5000);
+        HeroDataControl::Instance().HERO_DATA.IS_MACHINE_GUN_OPEN = true;
+        HeroDataControl::Instance().SaveHeroData();
+        WeaponsControlData::Instance().MACHINE_GUN_UPGRADE_DATA.UPGRADE_PRICE = UPGRADE_PRICE;
+        WeaponsControlData::Instance().SaveWeaponUpgradesData();
         Stop();
     }
 
@@ -269,7 +275,7 @@ TEST_F(CampaignCommitTest, RandomKillsDuringACampaignLoseNothingAndPayOnce) {
         // Conquered from 99 down, each paying its gold and 25 of bonus once.
         int won = 0;
         for (int i = 99; i > 99 - c.conquered; --i) won += CountriesDataControl::Instance().GetCountryGolds(i) + 25;
-        EXPECT_EQ(c.gold, base + won - UPGRADE_PRICE * c.machineGunLevel) << c;
+        EXPECT_EQ(c.gold, base + won - UpgradesCost(c.machineGunLevel)) << c;
         EXPECT_EQ(c.current, 99 - c.conquered);
         if (!(c == previous)) ++changed;
         previous = c;

@@ -1,10 +1,16 @@
 // The hero record's operations, each written at once.
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 #include "DataTestSupport.h"
 #include "data/CountriesDataControl.h"
 #include "data/DefaultDataControl.h"
 #include "data/DataEvents.h"
 #include "data/FileNames.h"
 #include "data/HeroDataControl.h"
+#include "data/WeaponsControlData.h"
+#include "foundation/EnumTraits.h"
 
 namespace {
 
@@ -85,30 +91,24 @@ TEST_F(HeroTest, BuyingAWeaponSetsItsFlagAndCharges) {
     };
     std::vector<WeaponTypesHero> reported;
     DataEvents::Current().BuyWeapon = [&](WeaponTypesHero type) { reported.push_back(type); };
-    int gold = 10000;
+    int gold = 100000;
     Hero().SetHeroDataGold(gold);
     for (const Case& c : cases) {
         EXPECT_FALSE(Hero().HERO_DATA.*c.flag);
-        Hero().BuyWeapon(c.type, 100);
-        gold -= 100;
+        EXPECT_EQ(Hero().BuyWeapon(c.type), ShopResult::DONE);
+        gold -= *WeaponsControlData::Instance().BuyPrice(c.type);
         EXPECT_TRUE(Hero().HERO_DATA.*c.flag);
         EXPECT_TRUE(Stored().*c.flag);
     }
-    EXPECT_EQ(Hero().HERO_DATA.GOLD, gold);
+    EXPECT_EQ(Hero().HERO_DATA.GOLD, gold) << "each at its own price";
+    EXPECT_EQ(Stored().GOLD, gold);
     EXPECT_EQ(reported.size(), std::size(cases));
-
-    const HeroData before = Hero().HERO_DATA;
-    Hero().BuyWeapon(WeaponTypesHero::HAND_GUN, 40);
-    HeroData after = Hero().HERO_DATA;
-    EXPECT_EQ(after.GOLD, before.GOLD - 40) << "the hand gun is charged";
-    after.GOLD = before.GOLD;
-    EXPECT_EQ(after, before) << "but no ownership changes";
 }
 
 TEST_F(HeroTest, SkinsSlotsAndBonuses) {
     Hero().SetHeroDataGold(5000);
     const int skinPrice = Hero().HERO_DATA.UNLOCK_SKIN_PRICE;
-    Hero().UnlockSkin(SKINS::RED);
+    EXPECT_EQ(Hero().UnlockSkin(SKINS::RED), ShopResult::DONE);
     EXPECT_TRUE(Hero().HERO_DATA.IS_SKIN_OPENED[static_cast<size_t>(SKINS::RED)]);
     EXPECT_EQ(Hero().HERO_DATA.SKIN, SKINS::RED) << "an unlocked skin is worn at once";
     EXPECT_EQ(Hero().HERO_DATA.GOLD, 5000 - skinPrice);
@@ -117,12 +117,98 @@ TEST_F(HeroTest, SkinsSlotsAndBonuses) {
     EXPECT_TRUE(Stored().IS_SKIN_OPENED[static_cast<size_t>(SKINS::RED)]);
 
     const int slotPrice = Hero().HERO_DATA.WEAPON_SLOT_UPGRADE_PRICE;
-    Hero().OpenNewSlot();
+    EXPECT_EQ(Hero().OpenNewSlot(), ShopResult::DONE);
     EXPECT_EQ(Stored().WEAPON_SLOT_LEVEL, 2);
     EXPECT_EQ(Stored().GOLD, 5000 - skinPrice - slotPrice);
 
-    Hero().BuyBonus(Constants::BonusTypes::STRONG_BULLET);
+    EXPECT_EQ(Hero().BuyBonus(Constants::BonusTypes::STRONG_BULLET), ShopResult::DONE);
     EXPECT_EQ(Stored().GOLD, 5000 - skinPrice - slotPrice - 1000);
+    EXPECT_TRUE(DefaultDataControl::Instance().IsBonusPurchased(Constants::BonusTypes::STRONG_BULLET))
+        << "charged and marked in one step";
+}
+
+// Every operation that charges gold refuses, changing nothing on screen or on
+// disk, when the gold is one short, the thing is already had or at its top.
+TEST_F(HeroTest, EveryPurchaseRefusesShortGoldWhatIsHadAndTheTopAndChangesNothing) {
+    using Constants::BonusTypes;
+    using Constants::HeroUpgradeType;
+    struct Case {
+        const char* name;
+        std::function<void(HeroData&)> arrange;  // after the gold is set
+        std::function<int()> price;              // the gold given is price - 1 for the short case
+        std::function<ShopResult()> buy;
+        ShopResult expected;
+    };
+    auto weapons = [] { return &WeaponsControlData::Instance(); };
+    const Case cases[] = {
+        {"short for the machine gun", [](HeroData&) {},
+         [&] { return *weapons()->BuyPrice(WeaponTypesHero::MACHINE_GUN) - 1; },
+         [&] { return Hero().BuyWeapon(WeaponTypesHero::MACHINE_GUN); }, ShopResult::NOT_ENOUGH_GOLD},
+        {"a machine gun owned", [](HeroData& h) { h.IS_MACHINE_GUN_OPEN = true; }, [] { return 100000; },
+         [&] { return Hero().BuyWeapon(WeaponTypesHero::MACHINE_GUN); }, ShopResult::ALREADY_OWNED},
+        {"the knife", [](HeroData&) {}, [] { return 100000; },
+         [&] { return Hero().BuyWeapon(WeaponTypesHero::KNIFE); }, ShopResult::NOT_FOR_SALE},
+        {"short for a slot", [](HeroData&) {}, [&] { return Hero().HERO_DATA.WEAPON_SLOT_UPGRADE_PRICE - 1; },
+         [&] { return Hero().OpenNewSlot(); }, ShopResult::NOT_ENOUGH_GOLD},
+        {"every slot open", [](HeroData& h) { h.WEAPON_SLOT_LEVEL = h.WEAPON_SLOT_OPENED_MAX - 1; },
+         [] { return 100000; }, [&] { return Hero().OpenNewSlot(); }, ShopResult::AT_MAXIMUM},
+        {"a slot level past the row", [](HeroData& h) { h.WEAPON_SLOT_LEVEL = 40; }, [] { return 100000; },
+         [&] { return Hero().OpenNewSlot(); }, ShopResult::AT_MAXIMUM},
+        {"short for a skin", [](HeroData&) {}, [&] { return Hero().HERO_DATA.UNLOCK_SKIN_PRICE - 1; },
+         [&] { return Hero().UnlockSkin(SKINS::RED); }, ShopResult::NOT_ENOUGH_GOLD},
+        {"a skin opened", [](HeroData& h) { h.IS_SKIN_OPENED[static_cast<size_t>(SKINS::RED)] = true; },
+         [] { return 100000; }, [&] { return Hero().UnlockSkin(SKINS::RED); }, ShopResult::ALREADY_OWNED},
+        {"short for a bonus", [](HeroData&) {}, [] { return 999; },
+         [&] { return Hero().BuyBonus(BonusTypes::STRONG_BULLET); }, ShopResult::NOT_ENOUGH_GOLD},
+        {"a bonus bought", [](HeroData&) { DefaultDataControl::Instance().SetBonusPurchased(BonusTypes::SHIELD); },
+         [] { return 100000; }, [&] { return Hero().BuyBonus(BonusTypes::SHIELD); }, ShopResult::ALREADY_OWNED},
+        {"the grenade bonus", [](HeroData&) {}, [] { return 100000; },
+         [&] { return Hero().BuyBonus(BonusTypes::GRENADE); }, ShopResult::NOT_FOR_SALE},
+        {"short for a life", [](HeroData&) {}, [&] { return Hero().HERO_DATA.LIFE_UPGRADE_PRICE - 1; },
+         [&] { return Hero().UpgradeHero(HeroUpgradeType::LIFE); }, ShopResult::NOT_ENOUGH_GOLD},
+        {"life past a lowered maximum", [](HeroData& h) { h.LIFE_CURRENT = h.LIFE_MAX + 2; },
+         [] { return 100000; }, [&] { return Hero().UpgradeHero(HeroUpgradeType::LIFE); }, ShopResult::AT_MAXIMUM},
+        {"short for a hand gun upgrade", [](HeroData&) {},
+         [&] { return weapons()->UpgradePrice(WeaponTypesHero::HAND_GUN) - 1; },
+         [&] { return weapons()->UpgradeWeapon(WeaponTypesHero::HAND_GUN); }, ShopResult::NOT_ENOUGH_GOLD},
+        {"a gun not owned", [](HeroData&) {}, [] { return 100000; },
+         [&] { return weapons()->UpgradeWeapon(WeaponTypesHero::SHOT_GUN); }, ShopResult::NOT_OWNED},
+        {"a gun past its top level",
+         [&](HeroData&) {
+             auto& gun = weapons()->HAND_GUN_UPGRADE_DATA;
+             gun.UPGRADE_LEVEL = gun.TOTAL_UPGRADE_COUNT + 1;
+         },
+         [] { return 100000; }, [&] { return weapons()->UpgradeWeapon(WeaponTypesHero::HAND_GUN); },
+         ShopResult::AT_MAXIMUM},
+        {"the mine has no upgrade", [](HeroData& h) { h.IS_MINE_OPEN = true; }, [] { return 100000; },
+         [&] { return weapons()->UpgradeWeapon(WeaponTypesHero::MINE); }, ShopResult::NOT_FOR_SALE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stop();
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            std::filesystem::remove_all(entry.path());
+        Start();
+        HeroData& h = Hero().HERO_DATA;
+        c.arrange(h);
+        h.GOLD = std::max(0, c.price());
+        Hero().SaveHeroData();
+        WeaponsControlData::Instance().SaveWeaponUpgradesData();
+        const HeroData before = h;
+        const auto gunBefore = weapons()->HAND_GUN_UPGRADE_DATA;
+        auto bonuses = [] {
+            std::vector<bool> bought;
+            for (int kind = 0; kind < static_cast<int>(Constants::EnumCount<BonusTypes>); ++kind)
+                bought.push_back(DefaultDataControl::Instance().IsBonusPurchased(static_cast<BonusTypes>(kind)));
+            return bought;
+        };
+        const std::vector<bool> bonusesBefore = bonuses();
+        EXPECT_EQ(c.buy(), c.expected);
+        EXPECT_EQ(h, before);
+        EXPECT_EQ(Stored(), before) << "nothing written either";
+        EXPECT_EQ(weapons()->HAND_GUN_UPGRADE_DATA, gunBefore);
+        EXPECT_EQ(bonuses(), bonusesBefore);
+    }
 }
 
 TEST_F(HeroTest, TrainingLoadoutAndBack) {

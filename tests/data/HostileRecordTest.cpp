@@ -36,8 +36,10 @@ protected:
         Start();
         CountriesDataControl::Instance().FirstBattleWon();
         HeroDataControl::Instance().ChangeHeroName("Kara");
+        HeroDataControl::Instance().SetHeroDataGold(GOLD);
+        ASSERT_EQ(WeaponsControlData::Instance().UpgradeWeapon(Constants::WeaponTypesHero::HAND_GUN),
+                  ShopResult::DONE);
         HeroDataControl::Instance().SetHeroDataGold(GOLD - HeroDataControl::Instance().HERO_DATA.GOLD);
-        WeaponsControlData::Instance().UpgradeWeapon(Constants::WeaponTypesHero::HAND_GUN, 0);
         Stop();
     }
     fs::path Hero() const { return folder_.File(FileNames::HERO_DATA_SAVE_FILE_NAME); }
@@ -363,7 +365,8 @@ TEST_F(SaveFailureTest, InTheBackgroundTheFrameThreadWritesNothingAndTheEndWaits
         return 0;
     });
     CountriesDataControl::Instance().WarWon(99, 70, 5);
-    WeaponsControlData::Instance().UpgradeWeapon(Constants::WeaponTypesHero::MACHINE_GUN, 1);
+    HeroDataControl::Instance().SetHeroDataGold(WeaponsControlData::Instance().UpgradePrice(Constants::WeaponTypesHero::HAND_GUN));
+    ASSERT_EQ(WeaponsControlData::Instance().UpgradeWeapon(Constants::WeaponTypesHero::HAND_GUN), ShopResult::DONE);
     EXPECT_TRUE(run_->SaveLoad().FinishSaving());
     engine::SetStorageStepHookForTest({});
     EXPECT_GT(writes.load(), 0);

@@ -115,7 +115,9 @@ TEST_F(SaveLoadTest, ALaterStartKeepsWhatThePlayerHas) {
     HeroDataControl::Instance().SetCurrentCountry(98);
     DefaultDataControl::Instance().SetFirstBattleComplete(true);
     DefaultDataControl::Instance().SetTutorialComplete(true);
-    WeaponsControlData::Instance().UpgradeWeapon(WeaponTypesHero::MACHINE_GUN, 0);
+    HeroDataControl::Instance().HERO_DATA.IS_MACHINE_GUN_OPEN = true;
+    HeroDataControl::Instance().SetHeroDataGold(WeaponsControlData::Instance().UpgradePrice(WeaponTypesHero::MACHINE_GUN));
+    ASSERT_EQ(WeaponsControlData::Instance().UpgradeWeapon(WeaponTypesHero::MACHINE_GUN), GameData::ShopResult::DONE);
     const std::string device = run_->SaveLoad().DeviceUniqueIdentifier();
     std::vector<std::string> before;
     for (std::string_view file : FileNames::ALL_RECORD_FILES)
@@ -347,8 +349,11 @@ TEST_F(SaveLoadTest, ChangedBalanceNumbersAreTakenOverAtStartUpKeepingProgress) 
     Start();
     HeroDataControl::Instance().SetHeroDataUpgrade(Constants::HeroUpgradeType::LIFE);
     HeroDataControl::Instance().SetHeroDataUpgrade(Constants::HeroUpgradeType::LIFE);
-    for (int i = 0; i < 3; ++i)
-        WeaponsControlData::Instance().UpgradeWeapon(WeaponTypesHero::HAND_GUN, 0);
+    for (int i = 0; i < 3; ++i) {
+        HeroDataControl::Instance().SetHeroDataGold(
+            WeaponsControlData::Instance().UpgradePrice(WeaponTypesHero::HAND_GUN));
+        ASSERT_EQ(WeaponsControlData::Instance().UpgradeWeapon(WeaponTypesHero::HAND_GUN), GameData::ShopResult::DONE);
+    }
     Stop();
 
     json doc = ShippedDocument();

@@ -32,6 +32,10 @@ public:
         return *input;
     }
 
+    // How one frame runs: the engine's tick unless a test that draws sets its
+    // backend's frame here.
+    std::function<void()> frame;
+
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) {
             if (frame) {
@@ -105,6 +109,22 @@ public:
         Frames(1);
     }
     void Drag(engine::Widget& from, engine::Widget& to) { DragTo(Centre(from), Centre(to)); }
+    // A drag in pieces, to look at the screen while the finger is still down.
+    void Press(engine::Vec2 p, int finger = 0) {
+        In().FingerDown(finger, p);
+        Frames(1);
+    }
+    void MoveTo(engine::Vec2 from, engine::Vec2 to, int steps = 8, int finger = 0) {
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            In().FingerMove(finger, from + (to - from) * t);
+            Frames(1);
+        }
+    }
+    void Release(engine::Vec2 p, int finger = 0) {
+        In().FingerUp(finger, p);
+        Frames(1);
+    }
 
     void PressKey(engine::Key key) {
         In().KeyDown(key);

@@ -25,4 +25,8 @@ int ReplayCommand(CommandArgs& args);
 // win rates per country.
 int BalanceCommand(CommandArgs& args);
 
+// campaign [--wars N] [--seed N] [--screen WxH] [--bot NAME] [--rewarded N] [--max-seconds S] [--json]:
+// wars in a row from the first battle, the gold spent through the shop screens between them.
+int CampaignCommand(CommandArgs& args);
+
 }  // namespace sim

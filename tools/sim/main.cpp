@@ -23,6 +23,7 @@ constexpr Command COMMANDS[] = {
     {"plan", "plan --country N [--seed N] [--bought SHIELD,GOLD,...] [--json]   attack and bonus plan", sim::PlanCommand},
     {"war", "war --country N [--seed N] [--screen WxH] [--bot weak|normal|strong] [--loadout fresh|earned|full] [--record FILE] [--max-seconds S] [--json]   play a war", sim::WarCommand},
     {"replay", "replay FILE [--json]   replay a recorded war and check its final state", sim::ReplayCommand},
+    {"campaign", "campaign [--wars N] [--seed N] [--screen WxH] [--bot NAME] [--rewarded N] [--max-seconds S] [--json]   wars in a row, shopping between them", sim::CampaignCommand},
     {"balance", "balance [--countries A..B] [--runs N] [--bot NAME] [--loadout NAME (default earned)] [--max-seconds S] [--jobs N] [--json]   win rates per country", sim::BalanceCommand},
 };
 
