@@ -53,16 +53,6 @@ struct Frustum {
     }
 };
 
-struct Box2 {
-    Vec2 min{1e30f};
-    Vec2 max{-1e30f};
-    void Add(const Vec2& p, float r) {
-        min = glm::min(min, p - Vec2(r));
-        max = glm::max(max, p + Vec2(r));
-    }
-    bool Empty() const { return min.x >= max.x || min.y >= max.y; }
-};
-
 }  // namespace
 
 GlRenderer::GlRenderer(Engine& engine, FontLibrary& fonts)
@@ -570,6 +560,74 @@ void GlRenderer::EnsureShadowMap(int size) {
     shadowSize_ = size;
 }
 
+GlRenderer::Box2 GlRenderer::ShadowedView(const Camera& camera, const Mat4& lightView) const {
+    // Only what the camera sees can show a shadow, and everything it sees lies
+    // between the lowest and the highest visible surface: the view's box cut to that
+    // height band. A camera looking down at the field sees far less of the sun's
+    // plane that way than its whole depth range would cover.
+    float low = 1e30f;
+    float high = -1e30f;
+    for (const MeshItem& it : items_) {
+        if ((camera.cullingMask & it.layerBit) == 0) continue;
+        if (it.mesh == PrimitiveMesh::PLANE) {
+            // A plane's sphere is as tall as it is wide; its corners say how high it lies.
+            for (float x : {-5.0f, 5.0f}) {
+                for (float z : {-5.0f, 5.0f}) {
+                    float y = (it.data.model * Vec4(x, 0.0f, z, 1.0f)).y;
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+            }
+        } else {
+            low = std::min(low, it.centre.y - it.radius);
+            high = std::max(high, it.centre.y + it.radius);
+        }
+    }
+    float reach = std::min(camera.farClipPlane, RenderSettings::Current(engine_).shadowDistance);
+    Vec3 corners[8];
+    int n = 0;
+    for (float d : {camera.nearClipPlane, std::max(camera.nearClipPlane, reach)}) {
+        for (float vx : {0.0f, 1.0f}) {
+            for (float vy : {0.0f, 1.0f})
+                corners[n++] = camera.ViewportToWorldPoint(Vec3(vx, vy, d));
+        }
+    }
+    Box2 view;
+    auto add = [&](const Vec3& p) { view.Add(Vec2(lightView * Vec4(p, 1.0f)), 0.0f); };
+    if (low > high) {
+        for (const Vec3& c : corners)
+            add(c);
+        return view;
+    }
+    // Whole metres, so that the band (and with it the kept map) stays put while
+    // things move a little up and down.
+    low = std::floor(low) - 0.5f;
+    high = std::ceil(high) + 0.5f;
+    // The twelve edges of the view's box, each cut to the band: the cut box's
+    // corners are among the ends of the cut edges.
+    static constexpr int EDGES[12][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {4, 5}, {6, 7},
+                                         {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (const auto& e : EDGES) {
+        Vec3 a = corners[e[0]];
+        Vec3 b = corners[e[1]];
+        float t0 = 0.0f;
+        float t1 = 1.0f;
+        float dy = b.y - a.y;
+        if (std::abs(dy) < 1e-6f) {
+            if (a.y < low || a.y > high) continue;
+        } else {
+            float ta = (low - a.y) / dy;
+            float tb = (high - a.y) / dy;
+            t0 = std::max(t0, std::min(ta, tb));
+            t1 = std::min(t1, std::max(ta, tb));
+            if (t0 > t1) continue;
+        }
+        add(glm::mix(a, b, t0));
+        add(glm::mix(a, b, t1));
+    }
+    return view;
+}
+
 bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld) {
     Mat4 lightView = glm::mat4_cast(glm::inverse(sun_.rotation));
     // Casters that stand still come from the kept map: the first camera with shadows
@@ -586,15 +644,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     }
     if (keeping) casterCache_.EndFrame();
     if (casters.Empty()) return false;
-    Box2 view;
-    float reach = std::min(camera.farClipPlane, RenderSettings::Current(engine_).shadowDistance);
-    for (float d : {camera.nearClipPlane, std::max(camera.nearClipPlane, reach)}) {
-        for (float vx : {0.0f, 1.0f}) {
-            for (float vy : {0.0f, 1.0f}) {
-                view.Add(Vec2(lightView * Vec4(camera.ViewportToWorldPoint(Vec3(vx, vy, d)), 1.0f)), 0.0f);
-            }
-        }
-    }
+    Box2 view = ShadowedView(camera, lightView);
     Box2 area;
     area.min = glm::max(casters.min, view.min);
     area.max = glm::min(casters.max, view.max);
