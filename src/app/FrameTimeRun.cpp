@@ -114,9 +114,7 @@ std::string FrameTimeReport::Summary(int width, int height, bool passTimes) cons
         std::to_string(lastStats.shadowCasters + lastStats.shadowCastersKept) + " shadow casters (" +
         std::to_string(lastStats.shadowCastersKept) + " still ones from the kept map, made " +
         std::to_string(keptMapsMade) + " times in the timed frames), " + std::to_string(lastStats.quads) +
-        " world quads, " + std::to_string(lastStats.uiItems) + " ui items, ground in " +
-        std::to_string(lastStats.groundTiles) + " tiles (" + std::to_string(lastStats.groundTilesShaded) +
-        " where shadows may fall), " +
+        " world quads, " + std::to_string(lastStats.uiItems) + " ui items, " +
         std::to_string(lastStats.drawCalls) + " draw calls\n";
     out += "frame ms: median " + Fixed(Percentile(0.5)) + "  p99 " + Fixed(Percentile(0.99)) + "  mean " +
            Fixed(Mean()) + "  max " + Fixed(Percentile(1.0)) + "; cpu ms per frame, all threads " +

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
-#include <array>
 #include <tuple>
 
 #include "backend/sdl/GlShaders.h"
@@ -311,7 +310,6 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
     pass_.viewProjection = viewProjection;
     PreparePass(camera, lightViewProjection, texelWorld, shadows);
-    PrepareOpaque(camera, opaque);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glBindSampler(0, engine_.GetApplication().qualityLevel >= 2 ? smoothSampler_ : crispSampler_);
@@ -399,9 +397,6 @@ void GlRenderer::PreparePass(Camera& camera, const Mat4& lightViewProjection, fl
 }
 
 namespace {
-// World units across a ground tile: fine enough to leave most of the field out of
-// the shadows, coarse enough that the tiles cost nothing to set up.
-constexpr float GROUND_TILE = 1.0f;
 constexpr int KEY_TEXTURED = 1;
 constexpr int KEY_CUTOUT = 2;
 constexpr int KEY_UNLIT = 4;
@@ -420,10 +415,9 @@ int GlRenderer::VariantKey(const MeshItem& item) const {
     if (m.unlit) {
         key |= KEY_UNLIT;
     } else {
-        if (!item.beyondPoints) key |= pass_.pointCount << KEY_POINT_SHIFT;
-        const bool shadows = pass_.shadows && !item.unshadowed;
-        if (shadows) key |= KEY_SHADOWS;
-        if (shadows && engine_.GetApplication().qualityLevel >= 1) key |= KEY_SOFT_SHADOWS;
+        key |= pass_.pointCount << KEY_POINT_SHIFT;
+        if (pass_.shadows) key |= KEY_SHADOWS;
+        if (pass_.shadows && engine_.GetApplication().qualityLevel >= 1) key |= KEY_SOFT_SHADOWS;
         if (engine_.GetApplication().qualityLevel >= 2) key |= KEY_SHEEN;
     }
     if (pass_.fog) key |= KEY_FOG;
@@ -480,74 +474,6 @@ void GlRenderer::ApplyPassUniforms(GlProgram& p, int key) {
         p.SetArray("uPointPositionRange", pass_.pointPositions, pass_.pointCount);
         p.SetArray("uPointColor", pass_.pointColours, pass_.pointCount);
     }
-}
-
-void GlRenderer::PrepareOpaque(Camera& camera, std::vector<const MeshItem*>& opaque) {
-    // A point light adds nothing beyond its range: what lies wholly outside every
-    // light's range is drawn without them, the same to the last bit.
-    auto beyond = [this](const Vec3& centre, float radius) {
-        for (int i = 0; i < pass_.pointCount; ++i) {
-            const Vec4& p = pass_.pointPositions[i];
-            if (glm::distance(Vec3(p), centre) < p.w + radius + 0.01f) return false;
-        }
-        return true;
-    };
-    for (MeshItem& it : items_) {
-        it.unshadowed = false;
-        it.beyondPoints = beyond(it.centre, it.radius);
-    }
-    if (!pass_.shadows && pass_.pointCount == 0) return;
-    tileItems_.clear();
-    std::array<Vec3, 4> nearPoints;
-    std::array<Vec3, 4> farPoints;
-    for (size_t k = 0; k < 4; ++k) {
-        Vec2 v(static_cast<float>(k & 1u), static_cast<float>(k >> 1u));
-        nearPoints[k] = camera.ViewportToWorldPoint(Vec3(v, camera.nearClipPlane));
-        farPoints[k] = camera.ViewportToWorldPoint(Vec3(v, camera.farClipPlane));
-    }
-    const Mat4 lightView = glm::mat4_cast(glm::inverse(sun_.rotation));
-    bool discsMade = false;
-    Frustum frustum = Frustum::From(pass_.viewProjection);
-    for (const MeshItem*& entry : opaque) {
-        const MeshItem& ground = *entry;
-        if (ground.mesh != PrimitiveMesh::PLANE || ground.material->alphaCutoff > 0.0f ||
-            !groundTiles_.Split(ground.data.model, ground.data.uvTransform, nearPoints, farPoints, GROUND_TILE))
-            continue;
-        if (pass_.shadows) {
-            if (!discsMade) {
-                // Everything in the sun's map, each grown by how far the lookups of a
-                // point reach: the soft filter's texels and the offset along the normal.
-                casterDiscs_.clear();
-                const float reach = pass_.shadowTexelWorld * 5.0f;
-                for (const MeshItem& c : items_) {
-                    if (!c.castShadows || (camera.cullingMask & c.layerBit) == 0) continue;
-                    Vec3 l = Vec3(lightView * Vec4(c.centre, 1.0f));
-                    casterDiscs_.push_back(Vec3(l.x, l.y, c.radius + reach));
-                }
-                discsMade = true;
-            }
-            groundTiles_.MarkShadows(lightView, casterDiscs_);
-        }
-        const size_t first = tileItems_.size();
-        for (const GroundTiles::Tile& t : groundTiles_.Tiles()) {
-            if (!frustum.Visible(t.centre, t.radius)) continue;
-            MeshItem tile = ground;
-            tile.data.model = t.model;
-            tile.data.uvTransform = t.uvTransform;
-            tile.centre = t.centre;
-            tile.radius = t.radius;
-            tile.unshadowed = !t.shaded;
-            tile.beyondPoints = beyond(t.centre, t.radius);
-            tileItems_.push_back(tile);
-            if (t.shaded) ++stats_.groundTilesShaded;
-        }
-        entry = nullptr;
-        stats_.groundTiles += static_cast<int>(tileItems_.size() - first);
-    }
-    if (tileItems_.empty()) return;
-    opaque.erase(std::remove(opaque.begin(), opaque.end(), nullptr), opaque.end());
-    for (const MeshItem& t : tileItems_)
-        opaque.push_back(&t);
 }
 
 void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transparent) {

@@ -18,7 +18,6 @@
 #include "backend/sdl/GlProgram.h"
 #include "backend/sdl/GlQuadStream.h"
 #include "backend/sdl/GlTextures.h"
-#include "backend/sdl/GroundTiles.h"
 #include "backend/sdl/RenderStats.h"
 #include "backend/sdl/ShadowCasterCache.h"
 #include "engine/core/Engine.h"
@@ -68,9 +67,6 @@ private:
         bool transparent = false;
         bool additive = false;
         bool doubleSided = false;
-        // For the pass being drawn: no shadow can fall on it, no point light reaches it.
-        bool unshadowed = false;
-        bool beyondPoints = false;
     };
     struct Sun {
         bool present = false;
@@ -127,9 +123,6 @@ private:
     };
 
     void DrawMeshList(std::vector<const MeshItem*>& items, bool transparent);
-    // Marks what the point lights of the pass cannot reach, and puts the ground in
-    // as tiles where that lets parts of it skip shadows or lights.
-    void PrepareOpaque(Camera& camera, std::vector<const MeshItem*>& opaque);
     void PreparePass(Camera& camera, const Mat4& lightViewProjection, float texelWorld, bool shadows);
     int VariantKey(const MeshItem& item) const;
     GlProgram* MeshVariant(int key);
@@ -179,9 +172,6 @@ private:
     Sun sun_;
     std::vector<const Light*> pointLights_;
     std::vector<MeshItem> items_;
-    GroundTiles groundTiles_;
-    std::vector<MeshItem> tileItems_;
-    std::vector<Vec3> casterDiscs_;
     std::unordered_map<const Animator*, Mat4> poses_;
     std::unordered_map<const LimbMotion*, Mat4> limbs_;
     std::vector<MeshInstanceData> upload_;

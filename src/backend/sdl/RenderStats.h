@@ -13,8 +13,6 @@ struct RenderStats {
     int quads = 0;  // world quads: particles, sprites, text
     int uiItems = 0;
     int drawCalls = 0;
-    int groundTiles = 0;        // pieces the ground was drawn in
-    int groundTilesShaded = 0;  // of them, where a shadow may fall
     // Milliseconds of each pass, the GPU waited for at its end; only with pass timing
     // on (GlRenderer::SetPassTiming), zero otherwise.
     struct PassTimes {
