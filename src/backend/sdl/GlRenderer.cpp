@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <limits>
 #include <tuple>
 
 #include "backend/sdl/GlShaders.h"
@@ -335,6 +336,10 @@ void GlRenderer::DrawCamera(Camera& camera) {
 }
 
 bool GlRenderer::GroundFillsView(const Camera& camera) const {
+    return GroundUnderView(camera) > -1e30f;
+}
+
+float GlRenderer::GroundUnderView(const Camera& camera) const {
     const Mat4 clipToWorld = glm::inverse(camera.ViewProjectionMatrix());
     for (const MeshItem& it : items_) {
         if (it.mesh != PrimitiveMesh::PLANE || it.transparent || it.material->alphaCutoff > 0.0f ||
@@ -364,9 +369,16 @@ bool GlRenderer::GroundFillsView(const Camera& camera) const {
             }
             if (!fills) break;
         }
-        if (fills) return true;
+        if (fills) {
+            float lowest = 1e30f;
+            for (float x : {-5.0f, 5.0f}) {
+                for (float z : {-5.0f, 5.0f})
+                    lowest = std::min(lowest, (it.data.model * Vec4(x, 0.0f, z, 1.0f)).y);
+            }
+            return lowest;
+        }
     }
-    return false;
+    return -std::numeric_limits<float>::infinity();
 }
 
 void GlRenderer::PreparePass(Camera& camera, const Mat4& lightViewProjection, float texelWorld,
@@ -567,8 +579,9 @@ GlRenderer::Box2 GlRenderer::ShadowedView(const Camera& camera, const Mat4& ligh
     // plane that way than its whole depth range would cover.
     float low = 1e30f;
     float high = -1e30f;
+    const Frustum frustum = Frustum::From(camera.ViewProjectionMatrix());
     for (const MeshItem& it : items_) {
-        if ((camera.cullingMask & it.layerBit) == 0) continue;
+        if ((camera.cullingMask & it.layerBit) == 0 || !frustum.Visible(it.centre, it.radius)) continue;
         if (it.mesh == PrimitiveMesh::PLANE) {
             // A plane's sphere is as tall as it is wide; its corners say how high it lies.
             for (float x : {-5.0f, 5.0f}) {
@@ -592,6 +605,8 @@ GlRenderer::Box2 GlRenderer::ShadowedView(const Camera& camera, const Mat4& ligh
                 corners[n++] = camera.ViewportToWorldPoint(Vec3(vx, vy, d));
         }
     }
+    // Under a ground that fills the view nothing shows (the fallen sinking away).
+    if (const float floor = GroundUnderView(camera); floor > low) low = floor;
     Box2 view;
     auto add = [&](const Vec3& p) { view.Add(Vec2(lightView * Vec4(p, 1.0f)), 0.0f); };
     if (low > high) {

@@ -83,6 +83,8 @@ private:
     void DrawCamera(Camera& camera);
     // An opaque plane covers all of the camera's view.
     bool GroundFillsView(const Camera& camera) const;
+    // The height of such a plane's lowest corner; minus infinity when there is none.
+    float GroundUnderView(const Camera& camera) const;
     bool RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld);
     // In the sun's view: the box around what the camera can see that may show a shadow.
     struct Box2 {
