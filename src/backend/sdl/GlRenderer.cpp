@@ -650,10 +650,16 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     const bool keeping = !keptInFrame_;
     keptInFrame_ = true;
     if (keeping) casterCache_.BeginFrame();
+    // Sunlight comes from above: what lies wholly under a ground that fills the view
+    // can only shade what nobody sees.
+    const float floor = GroundUnderView(camera);
+    auto casts = [&camera, floor](const MeshItem& it) {
+        return it.castShadows && (camera.cullingMask & it.layerBit) != 0 && it.centre.y + it.radius >= floor;
+    };
     // The map covers what casts shadows inside the camera's view out to the shadow distance.
     Box2 casters;
     for (const MeshItem& it : items_) {
-        if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
+        if (!casts(it)) continue;
         casters.Add(Vec2(lightView * Vec4(it.centre, 1.0f)), it.radius);
         if (keeping) casterCache_.Add(it.key, {it.mesh, it.doubleSided, it.data.model});
     }
@@ -674,7 +680,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
         nearZ = 1e30f;
         farZ = -1e30f;
         for (const MeshItem& it : items_) {
-            if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
+            if (!casts(it)) continue;
             Vec3 c = Vec3(lightView * Vec4(it.centre, 1.0f));
             if (c.x + it.radius < lo.x || c.x - it.radius > hi.x || c.y + it.radius < lo.y ||
                 c.y - it.radius > hi.y)
@@ -718,6 +724,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     }
     int size = k.size;
     EnsureShadowMap(size);
+    stats_.shadowMapSize = std::max(stats_.shadowMapSize, size);
     texelWorld = k.extent / static_cast<float>(size);
     Mat4 projection = glm::orthoLH_NO(k.lo.x, k.hi.x, k.lo.y, k.hi.y, k.nearZ - 0.5f, k.farZ + 0.5f);
     lightViewProjection = projection * lightView;
@@ -727,8 +734,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     std::vector<const MeshItem*> kept;
     std::vector<const MeshItem*> moving;
     for (const MeshItem& it : items_) {
-        if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0 ||
-            !lightFrustum.Visible(it.centre, it.radius))
+        if (!casts(it) || !lightFrustum.Visible(it.centre, it.radius))
             continue;
         bool still = keeping && (reuse ? casterCache_.InMap(it.key) : casterCache_.Settled(it.key));
         (still ? kept : moving).push_back(&it);
