@@ -29,6 +29,17 @@ double ProcessCpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
+// One "Name:   1234 kB" line of the kernel's status file, in MB.
+double StatusMb(const char* name) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(name) + ":";
+    while (std::getline(in, line)) {
+        if (line.rfind(prefix, 0) == 0) return std::strtod(line.c_str() + prefix.size(), nullptr) / 1024.0;
+    }
+    return 0.0;
+}
+
 std::string Fixed(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", v);
@@ -58,6 +69,8 @@ void TimeFrames(engine::SdlBackend& backend, const FrameTimeSetup& setup, FrameT
         report.cpuMsPerFrame =
             (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(report.frames.size());
     report.lastStats = backend.LastRenderStats();
+    report.residentMb = StatusMb("VmRSS");
+    report.residentPeakMb = StatusMb("VmHWM");
 }
 
 }  // namespace
@@ -100,12 +113,15 @@ std::string FrameTimeReport::Summary(int width, int height, bool passTimes) cons
         " undrawn frames), " + std::to_string(lastStats.meshes) + " meshes, " +
         std::to_string(lastStats.shadowCasters + lastStats.shadowCastersKept) + " shadow casters (" +
         std::to_string(lastStats.shadowCastersKept) + " still ones from the kept map, made " +
-        std::to_string(keptMapsMade) + " times in the timed frames), " + std::to_string(lastStats.quads) +
+        std::to_string(keptMapsMade) + " times in the timed frames; " +
+        std::to_string(lastStats.shadowMapSize) + " texels square), " + std::to_string(lastStats.quads) +
         " world quads, " + std::to_string(lastStats.uiItems) + " ui items, " +
         std::to_string(lastStats.drawCalls) + " draw calls\n";
     out += "frame ms: median " + Fixed(Percentile(0.5)) + "  p99 " + Fixed(Percentile(0.99)) + "  mean " +
            Fixed(Mean()) + "  max " + Fixed(Percentile(1.0)) + "; cpu ms per frame, all threads " +
            Fixed(cpuMsPerFrame) + "\n";
+    if (residentMb > 0.0)
+        out += "resident MB: " + Fixed(residentMb) + " at the end, " + Fixed(residentPeakMb) + " at most\n";
     if (passTimes) {
         auto median = [this](double engine::RenderStats::PassTimes::*slot) {
             std::vector<double> v;

@@ -27,6 +27,10 @@ struct FrameTimeReport {
     int skippedFrames = 0;  // game frames run undrawn before the attack was in
     double cpuMsPerFrame = 0.0;  // all threads of the process (the rasterizer's too)
     int keptMapsMade = 0;        // the still casters' shadow map, made again
+    // Resident memory in MB at the end of the timed frames, and the most the process
+    // ever held (its start included); 0 where the system does not say.
+    double residentMb = 0.0;
+    double residentPeakMb = 0.0;
     engine::RenderStats lastStats;
 
     double Percentile(double p) const;

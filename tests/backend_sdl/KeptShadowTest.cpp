@@ -157,6 +157,30 @@ TEST_P(KeptShadowChange, ShadowsFollowTheirCastersInTheNextFrame) {
 INSTANTIATE_TEST_SUITE_P(Changes, KeptShadowChange, ::testing::ValuesIn(CHANGES),
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
+TEST_F(KeptShadow, WhatTheCameraCannotSeeNeitherGrowsNorRemakesTheMap) {
+    Frame();
+    const int size = backend.LastRenderStats().shadowMapSize;
+    // The view is 14 x 8 units, the sun 50 degrees up: the map spans about that, not
+    // the camera's whole depth.
+    EXPECT_GT(size, 0);
+    EXPECT_LE(size, 768);
+    // A fallen soldier sinking away under the ground, and something high up far off
+    // screen, come and go while the still casters stay in the kept map.
+    auto& sinking = AddBox(Vec3(-1.0f, -0.6f, 1.0f));
+    auto& far = AddBox(Vec3(300.0f, 40.0f, 300.0f));
+    int made = 0;
+    for (int i = 0; i < 60; ++i) {
+        sinking.GetTransform().SetPosition(Vec3(-1.0f, -0.6f - 0.5f * static_cast<float>(i), 1.0f));
+        far.GetTransform().SetPosition(Vec3(300.0f, 40.0f + static_cast<float>(i), 300.0f));
+        backend.RunFrame();
+        made += backend.LastRenderStats().shadowMapsKept;
+        EXPECT_EQ(backend.LastRenderStats().shadowMapSize, size) << "frame " << i;
+    }
+    EXPECT_EQ(made, 0);
+    Frame();
+    ExpectShade(ShadeOf(BOX_AT), true, "kept box");
+}
+
 TEST_F(KeptShadow, ShadowsStayAtTheirCastersWhenTheViewChanges) {
     engine.GetApplication().SetQualityLevel(0);
     Frame();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <limits>
 #include <tuple>
 
 #include "backend/sdl/GlShaders.h"
@@ -51,16 +52,6 @@ struct Frustum {
         }
         return true;
     }
-};
-
-struct Box2 {
-    Vec2 min{1e30f};
-    Vec2 max{-1e30f};
-    void Add(const Vec2& p, float r) {
-        min = glm::min(min, p - Vec2(r));
-        max = glm::max(max, p + Vec2(r));
-    }
-    bool Empty() const { return min.x >= max.x || min.y >= max.y; }
 };
 
 }  // namespace
@@ -345,6 +336,10 @@ void GlRenderer::DrawCamera(Camera& camera) {
 }
 
 bool GlRenderer::GroundFillsView(const Camera& camera) const {
+    return GroundUnderView(camera) > -1e30f;
+}
+
+float GlRenderer::GroundUnderView(const Camera& camera) const {
     const Mat4 clipToWorld = glm::inverse(camera.ViewProjectionMatrix());
     for (const MeshItem& it : items_) {
         if (it.mesh != PrimitiveMesh::PLANE || it.transparent || it.material->alphaCutoff > 0.0f ||
@@ -374,9 +369,16 @@ bool GlRenderer::GroundFillsView(const Camera& camera) const {
             }
             if (!fills) break;
         }
-        if (fills) return true;
+        if (fills) {
+            float lowest = 1e30f;
+            for (float x : {-5.0f, 5.0f}) {
+                for (float z : {-5.0f, 5.0f})
+                    lowest = std::min(lowest, (it.data.model * Vec4(x, 0.0f, z, 1.0f)).y);
+            }
+            return lowest;
+        }
     }
-    return false;
+    return -std::numeric_limits<float>::infinity();
 }
 
 void GlRenderer::PreparePass(Camera& camera, const Mat4& lightViewProjection, float texelWorld,
@@ -570,6 +572,77 @@ void GlRenderer::EnsureShadowMap(int size) {
     shadowSize_ = size;
 }
 
+GlRenderer::Box2 GlRenderer::ShadowedView(const Camera& camera, const Mat4& lightView) const {
+    // Only what the camera sees can show a shadow, and everything it sees lies
+    // between the lowest and the highest visible surface: the view's box cut to that
+    // height band. A camera looking down at the field sees far less of the sun's
+    // plane that way than its whole depth range would cover.
+    float low = 1e30f;
+    float high = -1e30f;
+    const Frustum frustum = Frustum::From(camera.ViewProjectionMatrix());
+    for (const MeshItem& it : items_) {
+        if ((camera.cullingMask & it.layerBit) == 0 || !frustum.Visible(it.centre, it.radius)) continue;
+        if (it.mesh == PrimitiveMesh::PLANE) {
+            // A plane's sphere is as tall as it is wide; its corners say how high it lies.
+            for (float x : {-5.0f, 5.0f}) {
+                for (float z : {-5.0f, 5.0f}) {
+                    float y = (it.data.model * Vec4(x, 0.0f, z, 1.0f)).y;
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+            }
+        } else {
+            low = std::min(low, it.centre.y - it.radius);
+            high = std::max(high, it.centre.y + it.radius);
+        }
+    }
+    float reach = std::min(camera.farClipPlane, RenderSettings::Current(engine_).shadowDistance);
+    Vec3 corners[8];
+    int n = 0;
+    for (float d : {camera.nearClipPlane, std::max(camera.nearClipPlane, reach)}) {
+        for (float vx : {0.0f, 1.0f}) {
+            for (float vy : {0.0f, 1.0f})
+                corners[n++] = camera.ViewportToWorldPoint(Vec3(vx, vy, d));
+        }
+    }
+    // Under a ground that fills the view nothing shows (the fallen sinking away).
+    if (const float floor = GroundUnderView(camera); floor > low) low = floor;
+    Box2 view;
+    auto add = [&](const Vec3& p) { view.Add(Vec2(lightView * Vec4(p, 1.0f)), 0.0f); };
+    if (low > high) {
+        for (const Vec3& c : corners)
+            add(c);
+        return view;
+    }
+    // Whole metres, so that the band (and with it the kept map) stays put while
+    // things move a little up and down.
+    low = std::floor(low) - 0.5f;
+    high = std::ceil(high) + 0.5f;
+    // The twelve edges of the view's box, each cut to the band: the cut box's
+    // corners are among the ends of the cut edges.
+    static constexpr int EDGES[12][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {4, 5}, {6, 7},
+                                         {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (const auto& e : EDGES) {
+        Vec3 a = corners[e[0]];
+        Vec3 b = corners[e[1]];
+        float t0 = 0.0f;
+        float t1 = 1.0f;
+        float dy = b.y - a.y;
+        if (std::abs(dy) < 1e-6f) {
+            if (a.y < low || a.y > high) continue;
+        } else {
+            float ta = (low - a.y) / dy;
+            float tb = (high - a.y) / dy;
+            t0 = std::max(t0, std::min(ta, tb));
+            t1 = std::min(t1, std::max(ta, tb));
+            if (t0 > t1) continue;
+        }
+        add(glm::mix(a, b, t0));
+        add(glm::mix(a, b, t1));
+    }
+    return view;
+}
+
 bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld) {
     Mat4 lightView = glm::mat4_cast(glm::inverse(sun_.rotation));
     // Casters that stand still come from the kept map: the first camera with shadows
@@ -577,24 +650,22 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     const bool keeping = !keptInFrame_;
     keptInFrame_ = true;
     if (keeping) casterCache_.BeginFrame();
+    // Sunlight comes from above: what lies wholly under a ground that fills the view
+    // can only shade what nobody sees.
+    const float floor = GroundUnderView(camera);
+    auto casts = [&camera, floor](const MeshItem& it) {
+        return it.castShadows && (camera.cullingMask & it.layerBit) != 0 && it.centre.y + it.radius >= floor;
+    };
     // The map covers what casts shadows inside the camera's view out to the shadow distance.
     Box2 casters;
     for (const MeshItem& it : items_) {
-        if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
+        if (!casts(it)) continue;
         casters.Add(Vec2(lightView * Vec4(it.centre, 1.0f)), it.radius);
         if (keeping) casterCache_.Add(it.key, {it.mesh, it.doubleSided, it.data.model});
     }
     if (keeping) casterCache_.EndFrame();
     if (casters.Empty()) return false;
-    Box2 view;
-    float reach = std::min(camera.farClipPlane, RenderSettings::Current(engine_).shadowDistance);
-    for (float d : {camera.nearClipPlane, std::max(camera.nearClipPlane, reach)}) {
-        for (float vx : {0.0f, 1.0f}) {
-            for (float vy : {0.0f, 1.0f}) {
-                view.Add(Vec2(lightView * Vec4(camera.ViewportToWorldPoint(Vec3(vx, vy, d)), 1.0f)), 0.0f);
-            }
-        }
-    }
+    Box2 view = ShadowedView(camera, lightView);
     Box2 area;
     area.min = glm::max(casters.min, view.min);
     area.max = glm::min(casters.max, view.max);
@@ -609,7 +680,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
         nearZ = 1e30f;
         farZ = -1e30f;
         for (const MeshItem& it : items_) {
-            if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0) continue;
+            if (!casts(it)) continue;
             Vec3 c = Vec3(lightView * Vec4(it.centre, 1.0f));
             if (c.x + it.radius < lo.x || c.x - it.radius > hi.x || c.y + it.radius < lo.y ||
                 c.y - it.radius > hi.y)
@@ -653,6 +724,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     }
     int size = k.size;
     EnsureShadowMap(size);
+    stats_.shadowMapSize = std::max(stats_.shadowMapSize, size);
     texelWorld = k.extent / static_cast<float>(size);
     Mat4 projection = glm::orthoLH_NO(k.lo.x, k.hi.x, k.lo.y, k.hi.y, k.nearZ - 0.5f, k.farZ + 0.5f);
     lightViewProjection = projection * lightView;
@@ -662,8 +734,7 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     std::vector<const MeshItem*> kept;
     std::vector<const MeshItem*> moving;
     for (const MeshItem& it : items_) {
-        if (!it.castShadows || (camera.cullingMask & it.layerBit) == 0 ||
-            !lightFrustum.Visible(it.centre, it.radius))
+        if (!casts(it) || !lightFrustum.Visible(it.centre, it.radius))
             continue;
         bool still = keeping && (reuse ? casterCache_.InMap(it.key) : casterCache_.Settled(it.key));
         (still ? kept : moving).push_back(&it);

@@ -83,7 +83,20 @@ private:
     void DrawCamera(Camera& camera);
     // An opaque plane covers all of the camera's view.
     bool GroundFillsView(const Camera& camera) const;
+    // The height of such a plane's lowest corner; minus infinity when there is none.
+    float GroundUnderView(const Camera& camera) const;
     bool RenderShadowMap(Camera& camera, Mat4& lightViewProjection, float& texelWorld);
+    // In the sun's view: the box around what the camera can see that may show a shadow.
+    struct Box2 {
+        Vec2 min{1e30f};
+        Vec2 max{-1e30f};
+        void Add(const Vec2& p, float r) {
+            min = glm::min(min, p - Vec2(r));
+            max = glm::max(max, p + Vec2(r));
+        }
+        bool Empty() const { return min.x >= max.x || min.y >= max.y; }
+    };
+    Box2 ShadowedView(const Camera& camera, const Mat4& lightView) const;
     void DrawCasters(std::vector<const MeshItem*>& casters);
     // Where the kept map of still casters (ShadowCasterCache) was drawn from.
     struct KeptMap {

@@ -9,6 +9,7 @@ struct RenderStats {
     int shadowCasters = 0;      // drawn into the sun's map this frame
     int shadowCastersKept = 0;  // standing still: taken from the kept map
     int shadowMapsKept = 0;     // times the kept map was made this frame
+    int shadowMapSize = 0;      // texels along a side of the sun's map
     int particles = 0;
     int quads = 0;  // world quads: particles, sprites, text
     int uiItems = 0;
