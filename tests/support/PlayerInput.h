@@ -32,10 +32,6 @@ public:
         return *input;
     }
 
-    // How one frame runs: the engine's tick unless a test that draws sets its
-    // backend's frame here.
-    std::function<void()> frame;
-
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) {
             if (frame) {
