@@ -18,6 +18,15 @@ namespace {
 constexpr float EYE_HEIGHT = 1.0f;
 // A cell blocks sight when a thin probe at eye height over its centre touches an obstacle.
 constexpr float SIGHT_PROBE_RADIUS = 0.06f;
+// What is known of a pair's line of sight.
+enum : uint8_t {
+    SIGHT_UNASKED = 0,
+    SIGHT_CLEAR = 1,
+    SIGHT_BLOCKED = 2,
+    // Asked, not walked yet: from the cell of the lower index, or from the other.
+    SIGHT_ASKED_FROM_LOWER = 3,
+    SIGHT_ASKED_FROM_HIGHER = 4,
+};
 }  // namespace
 
 bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMask) {
@@ -34,7 +43,7 @@ bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMa
     besideCover_.assign(n, 0);
     safety_.assign(n, 0);
     cost_.assign(n, UNREACHED);
-    sight_.assign((n * n + 3) / 4, 0);
+    sight_.assign((n * n + 1) / 2, 0);
     done_.assign(n, 0);
     danger_.assign(n, 0);
     spreadStamp_ = 0;
@@ -158,22 +167,46 @@ bool BotMap::HasSight(const Vec3& from, const Vec3& to) const {
     return true;
 }
 
-bool BotMap::HasSight(Vec2i a, Vec2i b) const {
+bool BotMap::SightSlot(Vec2i a, Vec2i b, size_t& byte, int& shift, bool& fromLower) const {
     size_t i = Index(a);
     size_t j = Index(b);
-    if (i == j) return true;
-    if (i > j) std::swap(i, j);
+    if (i == j) return false;
+    fromLower = i < j;
+    if (!fromLower) std::swap(i, j);
     const size_t pair = i * static_cast<size_t>(countX_) * static_cast<size_t>(countY_) + j;
-    uint8_t& byte = sight_[pair / 4];
-    const int shift = static_cast<int>(pair % 4) * 2;
-    const int known = (byte >> shift) & 3;
-    if (known != 0) return known == 1;
+    byte = pair / 2;
+    shift = static_cast<int>(pair % 2) * 4;
+    return true;
+}
+
+bool BotMap::HasSight(Vec2i a, Vec2i b) const {
+    size_t byte = 0;
+    int shift = 0;
+    bool fromLower = true;
+    if (!SightSlot(a, b, byte, shift, fromLower)) return true;
+    uint8_t& bits = sight_[byte];
+    const int known = (bits >> shift) & 15;
+    if (known == SIGHT_CLEAR) return true;
+    if (known == SIGHT_BLOCKED) return false;
+    // Walked the way it was first asked.
+    if ((known == SIGHT_ASKED_FROM_LOWER && !fromLower) || (known == SIGHT_ASKED_FROM_HIGHER && fromLower))
+        std::swap(a, b);
     // A walk from centre to centre stays inside the two cells' box (its crossings
     // are half a cell clear of the ends), so a box without a solid cell is clear.
     const Vec3 eye(0.0f, 1.0f, 0.0f);
     const bool clear = !HasSolidInBox(a, b) || HasSight(CenterOf(a) + eye, CenterOf(b) + eye);
-    byte = static_cast<uint8_t>(byte | ((clear ? 1 : 2) << shift));
+    bits = static_cast<uint8_t>((bits & ~(15 << shift)) | ((clear ? SIGHT_CLEAR : SIGHT_BLOCKED) << shift));
     return clear;
+}
+
+void BotMap::NoteSightAsked(Vec2i a, Vec2i b) const {
+    size_t byte = 0;
+    int shift = 0;
+    bool fromLower = true;
+    if (!SightSlot(a, b, byte, shift, fromLower)) return;
+    uint8_t& bits = sight_[byte];
+    if (((bits >> shift) & 15) != SIGHT_UNASKED) return;
+    bits = static_cast<uint8_t>(bits | ((fromLower ? SIGHT_ASKED_FROM_LOWER : SIGHT_ASKED_FROM_HIGHER) << shift));
 }
 
 bool BotMap::HasSolidInBox(Vec2i a, Vec2i b) const {

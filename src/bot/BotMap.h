@@ -44,7 +44,12 @@ public:
     // No sight-blocking cell on the straight line between the two world points.
     bool HasSight(const engine::Vec3& from, const engine::Vec3& to) const;
     // The same between two cells' centres, remembered: the obstacles never move.
+    // A line is walked from the cell it was first asked from, so a pair asked
+    // both ways keeps the first answer.
     bool HasSight(engine::Vec2i a, engine::Vec2i b) const;
+    // A question whose answer is not needed now: it counts as asked (from `a`)
+    // for every later HasSight of the pair, without walking the line yet.
+    void NoteSightAsked(engine::Vec2i a, engine::Vec2i b) const;
 
     // Walking distances from `start` to every cell within `maxCost`. Cells within
     // one of the `dangers` (centre x, z and radius) cost `dangerCost` more to enter.
@@ -70,8 +75,10 @@ private:
     std::vector<uint8_t> solid_;
     std::vector<uint8_t> besideCover_;
     std::vector<int> safety_;
-    // Two bits per pair of cells (lower index first): 0 not yet known, 1 clear, 2 blocked.
+    // Four bits per pair of cells (lower index first): one of the SIGHT_* states.
     mutable std::vector<uint8_t> sight_;
+    // Where the pair's nibble is; false when both cells are one.
+    bool SightSlot(engine::Vec2i a, engine::Vec2i b, size_t& byte, int& shift, bool& fromLower) const;
     // Sight-blocking cells in [0, x) x [0, y), at (x, y) of a (countX + 1) x (countY + 1) table.
     std::vector<int> solidBefore_;
     // Per cell, one bit per step of the eight (dx-major from (-1, -1)) the hero can take from it.
