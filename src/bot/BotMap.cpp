@@ -18,14 +18,13 @@ namespace {
 constexpr float EYE_HEIGHT = 1.0f;
 // A cell blocks sight when a thin probe at eye height over its centre touches an obstacle.
 constexpr float SIGHT_PROBE_RADIUS = 0.06f;
-// What is known of a pair's line of sight.
-enum : uint8_t {
+// What is known of a pair's line of sight, seen from the first cell of the pair.
+enum : int {
     SIGHT_UNASKED = 0,
     SIGHT_CLEAR = 1,
     SIGHT_BLOCKED = 2,
-    // Asked, not walked yet: from the cell of the lower index, or from the other.
-    SIGHT_ASKED_FROM_LOWER = 3,
-    SIGHT_ASKED_FROM_HIGHER = 4,
+    // First asked from this cell, not walked yet.
+    SIGHT_ASKED_FROM_HERE = 3,
 };
 }  // namespace
 
@@ -43,7 +42,7 @@ bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMa
     besideCover_.assign(n, 0);
     safety_.assign(n, 0);
     cost_.assign(n, UNREACHED);
-    sight_.assign((n * n + 1) / 2, 0);
+    sight_.assign((n * n + 3) / 4, 0);
     done_.assign(n, 0);
     danger_.assign(n, 0);
     spreadStamp_ = 0;
@@ -82,6 +81,10 @@ bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMa
                 solid_[Index(Vec2i(x, y))] + solidBefore_[static_cast<size_t>(x * rows + y + 1)] +
                 solidBefore_[static_cast<size_t>((x + 1) * rows + y)] - solidBefore_[static_cast<size_t>(x * rows + y)];
         }
+    }
+    cellAt_.resize(n);
+    for (int x = 0; x < countX_; ++x) {
+        for (int y = 0; y < countY_; ++y) cellAt_[Index(Vec2i(x, y))] = Vec2i(x, y);
     }
     steps_.assign(n, 0);
     for (int x = 0; x < countX_; ++x) {
@@ -167,46 +170,41 @@ bool BotMap::HasSight(const Vec3& from, const Vec3& to) const {
     return true;
 }
 
-bool BotMap::SightSlot(Vec2i a, Vec2i b, size_t& byte, int& shift, bool& fromLower) const {
-    size_t i = Index(a);
-    size_t j = Index(b);
-    if (i == j) return false;
-    fromLower = i < j;
-    if (!fromLower) std::swap(i, j);
-    const size_t pair = i * static_cast<size_t>(countX_) * static_cast<size_t>(countY_) + j;
-    byte = pair / 2;
-    shift = static_cast<int>(pair % 2) * 4;
-    return true;
+int BotMap::SightState(size_t from, size_t to) const {
+    const size_t pair = from * static_cast<size_t>(countX_) * static_cast<size_t>(countY_) + to;
+    return (sight_[pair / 4] >> ((pair % 4) * 2)) & 3;
+}
+
+void BotMap::SetSightState(size_t from, size_t to, int state) const {
+    const size_t pair = from * static_cast<size_t>(countX_) * static_cast<size_t>(countY_) + to;
+    uint8_t& bits = sight_[pair / 4];
+    const int shift = static_cast<int>(pair % 4) * 2;
+    bits = static_cast<uint8_t>((bits & ~(3 << shift)) | (state << shift));
 }
 
 bool BotMap::HasSight(Vec2i a, Vec2i b) const {
-    size_t byte = 0;
-    int shift = 0;
-    bool fromLower = true;
-    if (!SightSlot(a, b, byte, shift, fromLower)) return true;
-    uint8_t& bits = sight_[byte];
-    const int known = (bits >> shift) & 15;
+    const size_t i = Index(a);
+    const size_t j = Index(b);
+    if (i == j) return true;
+    const int known = SightState(i, j);
     if (known == SIGHT_CLEAR) return true;
     if (known == SIGHT_BLOCKED) return false;
     // Walked the way it was first asked.
-    if ((known == SIGHT_ASKED_FROM_LOWER && !fromLower) || (known == SIGHT_ASKED_FROM_HIGHER && fromLower))
-        std::swap(a, b);
+    if (known == SIGHT_UNASKED && SightState(j, i) == SIGHT_ASKED_FROM_HERE) std::swap(a, b);
     // A walk from centre to centre stays inside the two cells' box (its crossings
     // are half a cell clear of the ends), so a box without a solid cell is clear.
     const Vec3 eye(0.0f, 1.0f, 0.0f);
     const bool clear = !HasSolidInBox(a, b) || HasSight(CenterOf(a) + eye, CenterOf(b) + eye);
-    bits = static_cast<uint8_t>((bits & ~(15 << shift)) | ((clear ? SIGHT_CLEAR : SIGHT_BLOCKED) << shift));
+    SetSightState(i, j, clear ? SIGHT_CLEAR : SIGHT_BLOCKED);
+    SetSightState(j, i, clear ? SIGHT_CLEAR : SIGHT_BLOCKED);
     return clear;
 }
 
 void BotMap::NoteSightAsked(Vec2i a, Vec2i b) const {
-    size_t byte = 0;
-    int shift = 0;
-    bool fromLower = true;
-    if (!SightSlot(a, b, byte, shift, fromLower)) return;
-    uint8_t& bits = sight_[byte];
-    if (((bits >> shift) & 15) != SIGHT_UNASKED) return;
-    bits = static_cast<uint8_t>(bits | ((fromLower ? SIGHT_ASKED_FROM_LOWER : SIGHT_ASKED_FROM_HIGHER) << shift));
+    const size_t i = Index(a);
+    const size_t j = Index(b);
+    if (i == j || SightState(i, j) != SIGHT_UNASKED || SightState(j, i) != SIGHT_UNASKED) return;
+    SetSightState(i, j, SIGHT_ASKED_FROM_HERE);
 }
 
 bool BotMap::HasSolidInBox(Vec2i a, Vec2i b) const {
@@ -274,7 +272,7 @@ void BotMap::Spread(Vec2i start, int maxCost, const std::vector<Vec3>& dangers, 
         for (const int index : bucket) {
             if (done[index] == stamp || cost[index] != at) continue;
             done[index] = stamp;
-            reached_.emplace_back(index / cy, index % cy);
+            reached_.push_back(cellAt_[static_cast<size_t>(index)]);
             for (unsigned mask = steps[index]; mask != 0; mask &= mask - 1) {
                 const int k = __builtin_ctz(mask);
                 const int n = index + offsets[k];
@@ -297,7 +295,7 @@ std::vector<Vec2i> BotMap::PathTo(Vec2i goal) const {
     if (CostTo(goal) == UNREACHED) return path;
     for (int index = static_cast<int>(Index(goal)); parent_[static_cast<size_t>(index)] != -1;
          index = parent_[static_cast<size_t>(index)]) {
-        path.emplace_back(index / countY_, index % countY_);
+        path.push_back(cellAt_[static_cast<size_t>(index)]);
     }
     std::reverse(path.begin(), path.end());
     return path;

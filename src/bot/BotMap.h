@@ -75,14 +75,18 @@ private:
     std::vector<uint8_t> solid_;
     std::vector<uint8_t> besideCover_;
     std::vector<int> safety_;
-    // Four bits per pair of cells (lower index first): one of the SIGHT_* states.
+    // Two bits per ordered pair of cells (from, to), at from * cells + to: one of
+    // the SIGHT_* states. A known answer is kept both ways, so the questions of one
+    // watcher read one row.
     mutable std::vector<uint8_t> sight_;
-    // Where the pair's nibble is; false when both cells are one.
-    bool SightSlot(engine::Vec2i a, engine::Vec2i b, size_t& byte, int& shift, bool& fromLower) const;
+    int SightState(size_t from, size_t to) const;
+    void SetSightState(size_t from, size_t to, int state) const;
     // Sight-blocking cells in [0, x) x [0, y), at (x, y) of a (countX + 1) x (countY + 1) table.
     std::vector<int> solidBefore_;
     // Per cell, one bit per step of the eight (dx-major from (-1, -1)) the hero can take from it.
     std::vector<uint8_t> steps_;
+    // The cell of each index (no division per reached cell).
+    std::vector<engine::Vec2i> cellAt_;
     std::vector<int> cost_;
     std::vector<int> parent_;
     std::vector<engine::Vec2i> reached_;
