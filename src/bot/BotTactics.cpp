@@ -64,6 +64,18 @@ float FlatDistance(const Vec3& a, const Vec3& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+// What the cell itself adds to a score: cover beside it, the area's edge and
+// what is about to explode there, in this order.
+void AddPlaceTerms(float& score, const BotMap& map, const BotView& view, Vec2i cell, const Vec3& at) {
+    if (map.IsBesideCover(cell)) score -= COVER_BONUS;
+    const int edge = std::min({cell.x, cell.y, map.CountX() - 1 - cell.x, map.CountY() - 1 - cell.y});
+    if (edge < EDGE_CELLS) score += EDGE_PENALTY * static_cast<float>(EDGE_CELLS - edge);
+    for (const Hazard& h : view.hazards) {
+        const float d = FlatDistance(at, h.position);
+        if (d < h.radius) score += HAZARD_PENALTY * (1.0f - 0.5f * d / h.radius);
+    }
+}
+
 }  // namespace
 
 BotTactics::Choice BotTactics::Choose(BotMap& map, const BotView& view, const BotSkill& skill, bool isSeeking) {
@@ -140,13 +152,7 @@ float BotTactics::Score(const BotMap& map, const BotView& view, const BotSkill& 
         unseen = static_cast<float>(cost) / static_cast<float>(BotMap::STEP) * map.CellSize() * WALK_WEIGHT -
                  SHELTER_WEIGHT * static_cast<float>(std::min(map.Safety(cell), 255)) / 255.0f;
         if (view.isArmed) unseen -= TARGET_BONUS;
-        if (map.IsBesideCover(cell)) unseen -= COVER_BONUS;
-        const int edge = std::min({cell.x, cell.y, map.CountX() - 1 - cell.x, map.CountY() - 1 - cell.y});
-        if (edge < EDGE_CELLS) unseen += EDGE_PENALTY * static_cast<float>(EDGE_CELLS - edge);
-        for (const Hazard& h : view.hazards) {
-            const float d = FlatDistance(at, h.position);
-            if (d < h.radius) unseen += HAZARD_PENALTY * (1.0f - 0.5f * d / h.radius);
-        }
+        AddPlaceTerms(unseen, map, view, cell, at);
         if (skill.collectBonuses) {
             for (const LyingBonus& b : view.bonuses) {
                 if (FlatDistance(at, b.position) < 0.5f) bonusCredit += BonusWorth(b.type);
@@ -185,13 +191,7 @@ float BotTactics::Score(const BotMap& map, const BotView& view, const BotSkill& 
     score += static_cast<float>(cost) / static_cast<float>(BotMap::STEP) * map.CellSize() * WALK_WEIGHT;
     if (view.isArmed && hasTarget) score -= TARGET_BONUS;
     score -= SHELTER_WEIGHT * static_cast<float>(std::min(map.Safety(cell), 255)) / 255.0f;
-    if (map.IsBesideCover(cell)) score -= COVER_BONUS;
-    const int edge = std::min({cell.x, cell.y, map.CountX() - 1 - cell.x, map.CountY() - 1 - cell.y});
-    if (edge < EDGE_CELLS) score += EDGE_PENALTY * static_cast<float>(EDGE_CELLS - edge);
-    for (const Hazard& h : view.hazards) {
-        const float d = FlatDistance(at, h.position);
-        if (d < h.radius) score += HAZARD_PENALTY * (1.0f - 0.5f * d / h.radius);
-    }
+    AddPlaceTerms(score, map, view, cell, at);
     if (skill.collectBonuses && seenBy <= 1) {
         for (const LyingBonus& b : view.bonuses) {
             if (FlatDistance(at, b.position) < 0.5f) score -= BonusWorth(b.type);
