@@ -65,8 +65,10 @@ float FlatDistance(const Vec3& a, const Vec3& b) {
 }
 
 // What the cell itself adds to a score: cover beside it, the area's edge and
-// what is about to explode there, in this order.
-void AddPlaceTerms(float& score, const BotMap& map, const BotView& view, Vec2i cell, const Vec3& at) {
+// what is about to explode there, in this order. Inlined: it runs for every
+// scored cell, twice for most.
+[[gnu::always_inline]] inline void AddPlaceTerms(float& score, const BotMap& map, const BotView& view, Vec2i cell,
+                                                 const Vec3& at) {
     if (map.IsBesideCover(cell)) score -= COVER_BONUS;
     const int edge = std::min({cell.x, cell.y, map.CountX() - 1 - cell.x, map.CountY() - 1 - cell.y});
     if (edge < EDGE_CELLS) score += EDGE_PENALTY * static_cast<float>(EDGE_CELLS - edge);
