@@ -72,8 +72,16 @@ bool DesktopControls::IsWarRunning() {
     GameControl* control = Control();
     if (control == nullptr || !control->isWarStarted || control->isWarOver) return false;
     engine::Object* hero = control->hero.Get();
-    const HeroControl::Hero* h = hero != nullptr ? hero->GetComponent<HeroControl::Hero>() : nullptr;
+    const HeroControl::Hero* h = hero != nullptr ? HeroOf(*hero) : nullptr;
     return h == nullptr || !h->IsDeath;
+}
+
+const HeroControl::Hero* DesktopControls::HeroOf(engine::Object& hero) {
+    if (heroComponent_ == nullptr || heroSerial_ != hero.Serial()) {
+        heroComponent_ = hero.GetComponent<HeroControl::Hero>();
+        heroSerial_ = hero.Serial();
+    }
+    return heroComponent_;
 }
 
 bool DesktopControls::IsPaused() {

@@ -21,6 +21,7 @@ class Input;
 
 namespace HeroControl {
 class BaseInputControl;
+class Hero;
 }
 
 namespace Game {
@@ -62,6 +63,8 @@ public:
 private:
     GameControl* Control();
     HeroControl::BaseInputControl* ActiveScheme();
+    // The hero component of the object with `heroSerial_`, found once: asked every frame.
+    const HeroControl::Hero* HeroOf(engine::Object& hero);
     void Steer(engine::Input& input, engine::Vec2 direction);
     void Lift(engine::Input& input);
     void SelectWeapon(int slot);
@@ -87,6 +90,8 @@ private:
     engine::Vec2 fingerStart_{0.0f};
     engine::Vec2 fingerPosition_{0.0f};
     engine::Vec2 fingerDirection_{0.0f};
+    uint64_t heroSerial_ = 0;
+    const HeroControl::Hero* heroComponent_ = nullptr;
 };
 
 }  // namespace Game

@@ -236,8 +236,7 @@ void BotArmoury::Update(BotHand& hand, const BotMap& map, const BotView& view, c
                 StartSwitch(grenadeSlot, now, Plan::GRENADE_TAKE);
                 return;
             }
-            bool isTargetInSight = false;
-            for (const SeenSoldier& s : view.soldiers) isTargetInSight = isTargetInSight || s.isShootable;
+            const bool isTargetInSight = view.AnyShootable();
             // Laying a mine takes the gun out of the hand: only while there is nobody to shoot.
             if (skill.useExplosives && mineSlot >= 0 && Count(WeaponTypesHero::MINE) > 0 && !isTargetInSight &&
                 now - lastMine_ > MINE_INTERVAL && FindMineSpot(map, view, target)) {

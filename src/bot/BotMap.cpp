@@ -18,6 +18,14 @@ namespace {
 constexpr float EYE_HEIGHT = 1.0f;
 // A cell blocks sight when a thin probe at eye height over its centre touches an obstacle.
 constexpr float SIGHT_PROBE_RADIUS = 0.06f;
+// What is known of a pair's line of sight, seen from the first cell of the pair.
+enum : int {
+    SIGHT_UNASKED = 0,
+    SIGHT_CLEAR = 1,
+    SIGHT_BLOCKED = 2,
+    // First asked from this cell, not walked yet.
+    SIGHT_ASKED_FROM_HERE = 3,
+};
 }  // namespace
 
 bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMask) {
@@ -73,6 +81,10 @@ bool BotMap::Build(AStar::Grid& grid, AStar::AreaData& area, uint32_t obstacleMa
                 solid_[Index(Vec2i(x, y))] + solidBefore_[static_cast<size_t>(x * rows + y + 1)] +
                 solidBefore_[static_cast<size_t>((x + 1) * rows + y)] - solidBefore_[static_cast<size_t>(x * rows + y)];
         }
+    }
+    cellAt_.resize(n);
+    for (int x = 0; x < countX_; ++x) {
+        for (int y = 0; y < countY_; ++y) cellAt_[Index(Vec2i(x, y))] = Vec2i(x, y);
     }
     steps_.assign(n, 0);
     for (int x = 0; x < countX_; ++x) {
@@ -158,22 +170,41 @@ bool BotMap::HasSight(const Vec3& from, const Vec3& to) const {
     return true;
 }
 
-bool BotMap::HasSight(Vec2i a, Vec2i b) const {
-    size_t i = Index(a);
-    size_t j = Index(b);
-    if (i == j) return true;
-    if (i > j) std::swap(i, j);
-    const size_t pair = i * static_cast<size_t>(countX_) * static_cast<size_t>(countY_) + j;
-    uint8_t& byte = sight_[pair / 4];
+int BotMap::SightState(size_t from, size_t to) const {
+    const size_t pair = from * static_cast<size_t>(countX_) * static_cast<size_t>(countY_) + to;
+    return (sight_[pair / 4] >> ((pair % 4) * 2)) & 3;
+}
+
+void BotMap::SetSightState(size_t from, size_t to, int state) const {
+    const size_t pair = from * static_cast<size_t>(countX_) * static_cast<size_t>(countY_) + to;
+    uint8_t& bits = sight_[pair / 4];
     const int shift = static_cast<int>(pair % 4) * 2;
-    const int known = (byte >> shift) & 3;
-    if (known != 0) return known == 1;
+    bits = static_cast<uint8_t>((bits & ~(3 << shift)) | (state << shift));
+}
+
+bool BotMap::HasSight(Vec2i a, Vec2i b) const {
+    const size_t i = Index(a);
+    const size_t j = Index(b);
+    if (i == j) return true;
+    const int known = SightState(i, j);
+    if (known == SIGHT_CLEAR) return true;
+    if (known == SIGHT_BLOCKED) return false;
+    // Walked the way it was first asked.
+    if (known == SIGHT_UNASKED && SightState(j, i) == SIGHT_ASKED_FROM_HERE) std::swap(a, b);
     // A walk from centre to centre stays inside the two cells' box (its crossings
     // are half a cell clear of the ends), so a box without a solid cell is clear.
     const Vec3 eye(0.0f, 1.0f, 0.0f);
     const bool clear = !HasSolidInBox(a, b) || HasSight(CenterOf(a) + eye, CenterOf(b) + eye);
-    byte = static_cast<uint8_t>(byte | ((clear ? 1 : 2) << shift));
+    SetSightState(i, j, clear ? SIGHT_CLEAR : SIGHT_BLOCKED);
+    SetSightState(j, i, clear ? SIGHT_CLEAR : SIGHT_BLOCKED);
     return clear;
+}
+
+void BotMap::NoteSightAsked(Vec2i a, Vec2i b) const {
+    const size_t i = Index(a);
+    const size_t j = Index(b);
+    if (i == j || SightState(i, j) != SIGHT_UNASKED || SightState(j, i) != SIGHT_UNASKED) return;
+    SetSightState(i, j, SIGHT_ASKED_FROM_HERE);
 }
 
 bool BotMap::HasSolidInBox(Vec2i a, Vec2i b) const {
@@ -241,7 +272,7 @@ void BotMap::Spread(Vec2i start, int maxCost, const std::vector<Vec3>& dangers, 
         for (const int index : bucket) {
             if (done[index] == stamp || cost[index] != at) continue;
             done[index] = stamp;
-            reached_.emplace_back(index / cy, index % cy);
+            reached_.push_back(cellAt_[static_cast<size_t>(index)]);
             for (unsigned mask = steps[index]; mask != 0; mask &= mask - 1) {
                 const int k = __builtin_ctz(mask);
                 const int n = index + offsets[k];
@@ -264,7 +295,7 @@ std::vector<Vec2i> BotMap::PathTo(Vec2i goal) const {
     if (CostTo(goal) == UNREACHED) return path;
     for (int index = static_cast<int>(Index(goal)); parent_[static_cast<size_t>(index)] != -1;
          index = parent_[static_cast<size_t>(index)]) {
-        path.emplace_back(index / countY_, index % countY_);
+        path.push_back(cellAt_[static_cast<size_t>(index)]);
     }
     std::reverse(path.begin(), path.end());
     return path;

@@ -44,7 +44,12 @@ public:
     // No sight-blocking cell on the straight line between the two world points.
     bool HasSight(const engine::Vec3& from, const engine::Vec3& to) const;
     // The same between two cells' centres, remembered: the obstacles never move.
+    // A line is walked from the cell it was first asked from, so a pair asked
+    // both ways keeps the first answer.
     bool HasSight(engine::Vec2i a, engine::Vec2i b) const;
+    // A question whose answer is not needed now: it counts as asked (from `a`)
+    // for every later HasSight of the pair, without walking the line yet.
+    void NoteSightAsked(engine::Vec2i a, engine::Vec2i b) const;
 
     // Walking distances from `start` to every cell within `maxCost`. Cells within
     // one of the `dangers` (centre x, z and radius) cost `dangerCost` more to enter.
@@ -70,12 +75,18 @@ private:
     std::vector<uint8_t> solid_;
     std::vector<uint8_t> besideCover_;
     std::vector<int> safety_;
-    // Two bits per pair of cells (lower index first): 0 not yet known, 1 clear, 2 blocked.
+    // Two bits per ordered pair of cells (from, to), at from * cells + to: one of
+    // the SIGHT_* states. A known answer is kept both ways, so the questions of one
+    // watcher read one row.
     mutable std::vector<uint8_t> sight_;
+    int SightState(size_t from, size_t to) const;
+    void SetSightState(size_t from, size_t to, int state) const;
     // Sight-blocking cells in [0, x) x [0, y), at (x, y) of a (countX + 1) x (countY + 1) table.
     std::vector<int> solidBefore_;
     // Per cell, one bit per step of the eight (dx-major from (-1, -1)) the hero can take from it.
     std::vector<uint8_t> steps_;
+    // The cell of each index (no division per reached cell).
+    std::vector<engine::Vec2i> cellAt_;
     std::vector<int> cost_;
     std::vector<int> parent_;
     std::vector<engine::Vec2i> reached_;

@@ -37,12 +37,18 @@ public:
                   bool isSeeking) const;
 
 private:
+    // A cell that surely scores above `bound` is given up before all its sight
+    // tests: the value returned is then only known to lie above `bound`.
     float Score(const BotMap& map, const BotView& view, const BotSkill& skill, engine::Vec2i cell, int cost,
-                bool isSeeking, int& seenBy) const;
+                bool isSeeking, int& seenBy, float bound = NO_BOUND) const;
+
+    static constexpr float NO_BOUND = 3.0e38f;
 
     std::vector<const SeenSoldier*> noticed_;
     // The cells the noticed soldiers stand on, found once per choice instead of per scored cell.
     mutable std::vector<engine::Vec2i> noticedCells_;
+    // Each noticed soldier's distance from the cell being scored.
+    mutable std::vector<float> distances_;
     std::vector<engine::Vec3> dangers_;
 };
 

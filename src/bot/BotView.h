@@ -2,6 +2,8 @@
 // What the bot has taken in of the battle this frame: the soldiers it has
 // noticed, where dangers lie and what lies on the ground. Filled by HeroBot,
 // read by the tactics and the armoury.
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,8 +29,11 @@ struct SeenSoldier {
     bool isNoticed = false;
     // A bullet can kill it: visible (ghosts are not) and not a sniper outside the area.
     bool canBeHit = false;
-    // It can be hit and no wall stands between it and the hero's gun.
-    bool isShootable = false;
+    // It can be hit and is noticed; whether a wall stands between it and the
+    // hero's gun is looked at only when asked (BotView::IsShootable).
+    bool mayBeShootable = false;
+    // 0 not looked at yet, 1 shootable, 2 behind a wall.
+    mutable int8_t shootable = 0;
     bool seesHero = false;
     bool isInjured = false;
 };
@@ -56,6 +61,23 @@ struct BotView {
     bool isArmed = false;
     // Only the knife: a locker hit.
     bool isLocked = false;
+
+    // Nothing stands between the hero's gun and the soldier: a physics line
+    // test, made on the first question of the frame.
+    std::function<bool(const SeenSoldier&)> lineOfFire;
+
+    bool IsShootable(const SeenSoldier& s) const {
+        if (!s.mayBeShootable) return false;
+        if (s.shootable == 0) s.shootable = lineOfFire && lineOfFire(s) ? 1 : 2;
+        return s.shootable == 1;
+    }
+    // The soldiers are asked in order, up to the first that can be shot.
+    bool AnyShootable() const {
+        for (const SeenSoldier& s : soldiers) {
+            if (IsShootable(s)) return true;
+        }
+        return false;
+    }
 
     int NoticedCount() const {
         int n = 0;

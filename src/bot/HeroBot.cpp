@@ -166,14 +166,18 @@ void HeroBot::Perceive(double now) {
             s.distance = Flat(position, view_.hero);
             s.isNoticed = isVisible && now - track.visibleSince >= skill.reactionTime;
             s.canBeHit = isVisible && !(s.type == EnemyTypes::SNIPER && !enemy->F.IS_SNIPER_IS_INSIDE);
-            s.isShootable = s.canBeHit && s.isNoticed &&
-                            !engine::Physics::Linecast(view_.heroEye, s.eye, obstacleMask_);
+            s.mayBeShootable = s.canBeHit && s.isNoticed;
             s.seesHero = enemy->F.IS_SEE_HERO;
             s.isInjured = enemy->IsInjured();
-            if (s.isShootable) lastShootable_ = now;
             view_.soldiers.push_back(s);
         }
     }
+    if (!view_.lineOfFire) {
+        view_.lineOfFire = [this](const SeenSoldier& s) {
+            return !engine::Physics::Linecast(view_.heroEye, s.eye, obstacleMask_);
+        };
+    }
+    if (view_.AnyShootable()) lastShootable_ = now;
     std::erase_if(tracks_, [this](const auto& entry) { return entry.second.stamp != perceiveStamp_; });
     if (--lookCountdown_ <= 0) {
         LookAround();
@@ -284,7 +288,7 @@ void HeroBot::Shoot(double now) {
     const SeenSoldier* target = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const SeenSoldier& s : view_.soldiers) {
-        if (!s.isShootable) continue;
+        if (!view_.IsShootable(s)) continue;
         // Those aiming at the hero first, then the wounded, then the nearest.
         float rank = s.distance;
         if (s.seesHero) rank -= 4.0f;

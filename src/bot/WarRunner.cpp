@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <set>
+#include <unordered_map>
 
 #include <unistd.h>
 
@@ -135,9 +135,16 @@ WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
 
     auto* control = Game::GameControl::Find();
     auto* attack = Game::AttackControl::Instance();
-    std::map<std::string, engine::Vec2i> firstCell;
-    std::set<std::string> moved;
-    std::set<std::string> dead;
+    // Soldiers are counted by name; each object's name is looked up once.
+    struct Tally {
+        bool isDead = false;
+        bool isMoved = false;
+        bool hasCell = false;
+        engine::Vec2i firstCell{0, 0};
+    };
+    std::vector<Tally> tallies;
+    std::map<std::string, size_t> tallyOfName;
+    std::unordered_map<uint64_t, size_t> tallyOfObject;
     std::vector<double> frameMs;
     const double startTime = e.GetTime().time;
     const int maxFrames = static_cast<int>(options.maxSeconds / options.frameTime);
@@ -148,11 +155,22 @@ WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (auto* creator = EnemyControl::EnemyCreator::Instance()) {
             for (EnemyControl::BaseEnemy* enemy : creator->GetActiveEnemies()) {
-                const std::string& name = enemy->GetGameObject().Name();
-                if (enemy->IsDeath) dead.insert(name);
+                const engine::Object& object = enemy->GetGameObject();
+                auto [slot, isNewObject] = tallyOfObject.try_emplace(object.Serial(), 0);
+                if (isNewObject) {
+                    auto [named, isNewName] = tallyOfName.try_emplace(object.Name(), tallies.size());
+                    if (isNewName) tallies.emplace_back();
+                    slot->second = named->second;
+                }
+                Tally& tally = tallies[slot->second];
+                if (enemy->IsDeath) tally.isDead = true;
                 if (!enemy->F.IS_INSIDE_THE_GAME) continue;
-                auto [it, isNew] = firstCell.emplace(name, enemy->F.GRID_INDEX);
-                if (!isNew && it->second != enemy->F.GRID_INDEX) moved.insert(name);
+                if (!tally.hasCell) {
+                    tally.hasCell = true;
+                    tally.firstCell = enemy->F.GRID_INDEX;
+                } else if (tally.firstCell != enemy->F.GRID_INDEX) {
+                    tally.isMoved = true;
+                }
             }
         }
         if (options.onFrame) options.onFrame(e, out.frames);
@@ -164,8 +182,9 @@ WarResult PlayWar(engine::Engine& e, const WarOptions& options) {
     if (control != nullptr && control->isWarOver) out.outcome = WarOutcome::VICTORY;
     else if (attack != nullptr && attack->IsHeroDefeat()) out.outcome = WarOutcome::DEFEAT;
     out.total = attack != nullptr ? attack->totalEnemyCount : 0;
-    out.killed = static_cast<int>(dead.size());
-    out.movedEnemies = static_cast<int>(moved.size());
+    out.killed = static_cast<int>(std::count_if(tallies.begin(), tallies.end(), [](const Tally& t) { return t.isDead; }));
+    out.movedEnemies =
+        static_cast<int>(std::count_if(tallies.begin(), tallies.end(), [](const Tally& t) { return t.isMoved; }));
     if (bot != nullptr) {
         out.taps = bot->TapCount();
         out.presses = bot->PressCount();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -485,7 +486,34 @@ BalanceReport BalanceValidator::Validate(const json& document) {
     return report;
 }
 
+namespace {
+// The game and its embedded arena both check the shipped document at start:
+// the second check of the same text is the first one's answer.
+struct LastReport {
+    std::mutex mutex;
+    std::string text;
+    BalanceReport report;
+};
+LastReport& Last() {
+    static LastReport last;
+    return last;
+}
+}  // namespace
+
 BalanceReport BalanceValidator::ValidateText(std::string_view text) {
+    LastReport& last = Last();
+    {
+        std::lock_guard<std::mutex> lock(last.mutex);
+        if (!last.text.empty() && last.text == text) return last.report;
+    }
+    BalanceReport report = ValidateUnremembered(text);
+    std::lock_guard<std::mutex> lock(last.mutex);
+    last.text.assign(text);
+    last.report = report;
+    return report;
+}
+
+BalanceReport BalanceValidator::ValidateUnremembered(std::string_view text) {
     json document;
     try {
         document = json::parse(text);

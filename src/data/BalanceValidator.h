@@ -42,6 +42,9 @@ public:
     static BalanceReport ValidateText(std::string_view text);
     // A file that cannot be read or parsed gives one problem saying why.
     static BalanceReport ValidateFile(const std::filesystem::path& path);
+
+private:
+    static BalanceReport ValidateUnremembered(std::string_view text);
 };
 
 }  // namespace GameData

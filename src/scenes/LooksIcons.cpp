@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "scenes/Looks.h"
 #include "scenes/LooksTextures.h"
@@ -274,18 +275,24 @@ engine::TextureImage MakeSoldierIcon(EnemyTypes kind, int size) {
 
 void RegisterIcons(engine::TextureLibrary& library) {
     if (library.Has(JOYSTICK_RING_ICON)) return;
+    // Kept pictures are known by their name and by when this file (which holds
+    // every icon's drawing) was built: a changed drawing is made anew.
+    const std::string build = std::string(__DATE__) + " " + __TIME__;
+    auto add = [&library, &build](const std::string& id, std::function<engine::TextureImage()> make) {
+        library.RegisterGenerated(id, std::move(make), "icon " + id + " " + build);
+    };
     for (const auto& entry : Constants::EnumTraits<WeaponTypesHero>::ENTRIES) {
         WeaponTypesHero w = entry.value;
-        library.RegisterGenerated(WeaponIcon(w), [w] { return MakeWeaponIcon(w, 128); });
+        add(WeaponIcon(w), [w] { return MakeWeaponIcon(w, 128); });
         if (w == WeaponTypesHero::NONE) continue;
         for (int n = 1; n <= AMMO_PICTURES; ++n)
-            library.RegisterGenerated(AmmoIcon(w, n), [w, n] { return MakeAmmoIcon(w, n, 96); });
+            add(AmmoIcon(w, n), [w, n] { return MakeAmmoIcon(w, n, 96); });
     }
     for (const auto& entry : Constants::EnumTraits<EnemyTypes>::ENTRIES) {
         EnemyTypes k = entry.value;
-        library.RegisterGenerated(SoldierIcon(k), [k] { return MakeSoldierIcon(k, 96); });
+        add(SoldierIcon(k), [k] { return MakeSoldierIcon(k, 96); });
     }
-    library.RegisterGenerated(JOYSTICK_RING_ICON, [] {
+    add(JOYSTICK_RING_ICON, [] {
         Canvas c(128, 128, Color(1.0f, 1.0f, 1.0f, 0.0f));
         c.Disc(64, 64, 62, Color(1.0f, 1.0f, 1.0f, 0.9f));
         c.Disc(64, 64, 56, Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -306,7 +313,7 @@ void RegisterIcons(engine::TextureLibrary& library) {
         }
         return ring;
     });
-    library.RegisterGenerated(JOYSTICK_KNOB_ICON, [] {
+    add(JOYSTICK_KNOB_ICON, [] {
         Canvas c(96, 96, Color(1.0f, 1.0f, 1.0f, 0.0f));
         c.Disc(48, 50, 44, Color(0.0f, 0.0f, 0.0f, 0.3f));
         c.Disc(48, 47, 42, Color(0.78f, 0.8f, 0.82f, 1.0f));
@@ -314,7 +321,7 @@ void RegisterIcons(engine::TextureLibrary& library) {
         c.Ellipse(42, 36, 16, 10, Color(1.0f, 1.0f, 1.0f, 0.8f));
         return c.ToImage();
     });
-    library.RegisterGenerated(VIGNETTE_ICON, [] {
+    add(VIGNETTE_ICON, [] {
         // Clear in the middle, strong at the edges and corners of the screen.
         const int size = 128;
         Canvas c(size, size, Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -329,7 +336,7 @@ void RegisterIcons(engine::TextureLibrary& library) {
         }
         return c.ToImage();
     });
-    library.RegisterGenerated(LIFE_ICON, [] {
+    add(LIFE_ICON, [] {
         Canvas c(64, 64, Color(1.0f, 1.0f, 1.0f, 0.0f));
         c.Disc(22, 24, 13, Color(0.92f, 0.18f, 0.2f, 1));
         c.Disc(42, 24, 13, Color(0.92f, 0.18f, 0.2f, 1));
@@ -338,7 +345,7 @@ void RegisterIcons(engine::TextureLibrary& library) {
         c.Outline(2.0f, Color(0.05f, 0.05f, 0.05f, 0.9f));
         return c.ToImage();
     });
-    library.RegisterGenerated(CLOCK_ICON, [] {
+    add(CLOCK_ICON, [] {
         Canvas c(64, 64, Color(1.0f, 1.0f, 1.0f, 0.0f));
         c.Disc(32, 32, 26, Color(0.95f, 0.95f, 0.95f, 1));
         c.Disc(32, 32, 21, Color(0.25f, 0.27f, 0.3f, 1));
@@ -347,7 +354,7 @@ void RegisterIcons(engine::TextureLibrary& library) {
         c.Outline(2.0f, Color(0.05f, 0.05f, 0.05f, 0.9f));
         return c.ToImage();
     });
-    library.RegisterGenerated(FINGER_ICON, [] {
+    add(FINGER_ICON, [] {
         Canvas c(64, 64, Color(1.0f, 1.0f, 1.0f, 0.0f));
         const Color skin(1.0f, 0.86f, 0.72f, 1.0f);
         const Color shade(0.88f, 0.68f, 0.54f, 1.0f);
@@ -361,7 +368,7 @@ void RegisterIcons(engine::TextureLibrary& library) {
         c.Outline(2.0f, Color(0.05f, 0.05f, 0.05f, 0.9f));
         return c.ToImage();
     });
-    library.RegisterGenerated(SKULL_ICON, [] {
+    add(SKULL_ICON, [] {
         Canvas c(64, 64, Color(1.0f, 1.0f, 1.0f, 0.0f));
         c.Ellipse(32, 28, 20, 18, Color(0.95f, 0.93f, 0.88f, 1));
         c.RoundRect(22, 36, 42, 52, 4, Color(0.95f, 0.93f, 0.88f, 1));

@@ -32,12 +32,12 @@ protected:
     }
 
     // A library with one kept picture whose generator counts its calls.
-    TextureLibrary& Library(int& made, const std::string& key = "stripes 4 v1") {
+    TextureLibrary& Library(int& made, const std::string& key = "stripes 4 v1", int width = 4, int height = 2) {
         library_ = std::make_unique<TextureLibrary>();
         library_->SetCacheFolder(folder_);
-        library_->RegisterGenerated("stripes", [&made] {
+        library_->RegisterGenerated("stripes", [&made, width, height] {
             ++made;
-            TextureImage img = TextureImage::Solid(4, 2, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+            TextureImage img = TextureImage::Solid(width, height, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
             img.rgba[5] = 200;
             img.sliceBorder = 1;
             return img;
@@ -51,23 +51,33 @@ protected:
 
 TEST_F(TextureCache, AKeptPictureIsReadBackInsteadOfMadeAndEqualsTheMadeOne) {
     ASSERT_FALSE(folder_.empty());
-    int made = 0;
-    const TextureImage first = *Library(made).Find("stripes");
-    EXPECT_EQ(made, 1);
-    const std::filesystem::path kept = library_->CachePath("stripes 4 v1");
-    ASSERT_TRUE(std::filesystem::exists(kept));
+    struct Case {
+        const char* key;
+        int width;
+        int height;
+    };
+    // The battle's grounds are 512 x 512: larger than any file the player keeps.
+    const Case cases[] = {{"stripes 4 v1", 4, 2}, {"ground 512 v1", 512, 512}, {"tall 64x1024 v1", 64, 1024}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        int made = 0;
+        const TextureImage first = *Library(made, c.key, c.width, c.height).Find("stripes");
+        EXPECT_EQ(made, 1);
+        const std::filesystem::path kept = library_->CachePath(c.key);
+        ASSERT_TRUE(std::filesystem::exists(kept));
 
-    const TextureImage* again = Library(made).Find("stripes");
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(made, 1) << "the next start reads it";
-    EXPECT_EQ(again->width, first.width);
-    EXPECT_EQ(again->height, first.height);
-    EXPECT_EQ(again->sliceBorder, first.sliceBorder);
-    EXPECT_EQ(again->rgba, first.rgba);
+        const TextureImage* again = Library(made, c.key, c.width, c.height).Find("stripes");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(made, 1) << "the next start reads it";
+        EXPECT_EQ(again->width, first.width);
+        EXPECT_EQ(again->height, first.height);
+        EXPECT_EQ(again->sliceBorder, first.sliceBorder);
+        EXPECT_EQ(again->rgba, first.rgba);
 
-    // Another key (a changed generator) is made anew.
-    Library(made, "stripes 4 v2").Find("stripes");
-    EXPECT_EQ(made, 2);
+        // Another key (a changed generator) is made anew.
+        Library(made, std::string(c.key) + "b", c.width, c.height).Find("stripes");
+        EXPECT_EQ(made, 2);
+    }
 }
 
 TEST_F(TextureCache, ABrokenOrForeignKeptFileIsMadeAgainAndReplaced) {

@@ -65,6 +65,48 @@ TEST(FileJournal, ACommitStoppedAtAnyStepIsWholeAfterRecovery) {
     }
 }
 
+TEST(FileJournal, OnlyFilesWhoseBytesChangeAreWritten) {
+    struct Case {
+        const char* name;
+        const char* storedA;  // null: no such file
+        const char* storedB;
+        std::vector<std::string> written;
+        bool journal;
+    };
+    const Case cases[] = {
+        {"both already hold their new bytes", "new a", "new b", {}, false},
+        {"one changed: a plain write of it", "new a", "old b", {"b"}, false},
+        {"one missing", "new a", nullptr, {"b"}, false},
+        {"a longer old file", "new a and more", "new b", {"a"}, false},
+        {"both changed: through the journal", "old a", "old b", {"a", "b"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        if (c.storedA != nullptr) WriteRaw(temp / "a", c.storedA);
+        if (c.storedB != nullptr) WriteRaw(temp / "b", c.storedB);
+        std::vector<std::string> written;
+        bool journal = false;
+        {
+            StepHook hook([&](StorageStep step, const fs::path& path) {
+                if (step != StorageStep::AFTER_RENAME) return 0;
+                if (path.filename() == FileJournal::FILE_NAME) {
+                    journal = true;
+                } else {
+                    written.push_back(path.filename().string());
+                }
+                return 0;
+            });
+            EXPECT_TRUE(FileJournal::Commit(temp.Path(), TWO));
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(ReadRaw(temp / "a"), "new a");
+        EXPECT_EQ(ReadRaw(temp / "b"), "new b");
+        EXPECT_EQ(FileNames(temp.Path()), (std::vector<std::string>{"a", "b"}));
+    }
+}
+
 TEST(FileJournal, AJournalThatIsNotOneIsSetAsideAndWritesNothing) {
     const std::string journals[] = {
         "not json",

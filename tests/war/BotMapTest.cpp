@@ -100,6 +100,37 @@ TEST_F(BotMapTest, SightStopsAtTheWallAndTheRememberedLookAgreesWithAFreshOne) {
     }
 }
 
+TEST_F(BotMapTest, AQuestionNotedButNotAskedIsAnsweredLaterAsItWouldHaveBeenThen) {
+    ASSERT_TRUE(ok_);
+    // Lines grazing the wall's corners can differ by direction: the first
+    // question of a pair, asked or only noted, decides the answer both ways.
+    engine::Random rnd(11);
+    std::vector<bool> used(static_cast<size_t>(map_.CountX() * map_.CountY()) * map_.CountX() * map_.CountY());
+    auto index = [this](Vec2i c) { return static_cast<size_t>(c.x * map_.CountY() + c.y); };
+    int differing = 0;
+    for (int k = 0; k < 200000 && differing < 40; ++k) {
+        const Vec2i a = At(rnd.Range(-4.0f, 4.0f), rnd.Range(-1.5f, 1.5f));
+        const Vec2i b(rnd.Range(0, map_.CountX()), rnd.Range(0, map_.CountY()));
+        const bool there = map_.HasSight(Eye(a), Eye(b));
+        if (there == map_.HasSight(Eye(b), Eye(a))) continue;
+        const size_t n = static_cast<size_t>(map_.CountX() * map_.CountY());
+        const size_t pair = std::min(index(a), index(b)) * n + std::max(index(a), index(b));
+        if (used[pair]) continue;
+        used[pair] = true;
+        ++differing;
+        if (differing % 2 == 0) {
+            map_.NoteSightAsked(a, b);
+            map_.NoteSightAsked(b, a);  // too late: the pair was noted from a
+        } else {
+            ASSERT_EQ(map_.HasSight(a, b), there);
+            map_.NoteSightAsked(b, a);  // already known
+        }
+        EXPECT_EQ(map_.HasSight(b, a), there) << a.x << "," << a.y << " - " << b.x << "," << b.y;
+        EXPECT_EQ(map_.HasSight(a, b), there) << "asked again";
+    }
+    EXPECT_GE(differing, 20) << "pairs whose line differs by direction";
+}
+
 TEST_F(BotMapTest, WalksGoRoundTheWallWithoutCuttingCornersAndShunDangers) {
     ASSERT_TRUE(ok_);
     const Vec2i start = At(0.0f, -2.0f);

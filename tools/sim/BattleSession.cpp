@@ -12,7 +12,11 @@
 #include "data/PrepareData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/StandardModules.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/net/DispatcherModule.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UISystem.h"
 #include "ads/AdsSettings.h"
 #include "engine/storage/AtomicFile.h"
 #include "scenes/AdsObject.h"
@@ -42,7 +46,13 @@ BattleSession::BattleSession(uint64_t seed, int screenWidth, int screenHeight) {
         error_ = result.error.empty() ? "the game's data could not be prepared" : result.error;
         return;
     }
-    engine::AddStandardModules(*engine_);
+    // The standard modules but the texture library: nothing is drawn, so the
+    // battle's pictures are never registered (nor the flags' atlas read for them).
+    engine_->AddModule<engine::Input>();
+    engine_->AddModule<engine::UISystem>();
+    engine_->AddModule<engine::DispatcherModule>();
+    engine_->AddModule<engine::PhysicsWorld>(*engine_);
+    engine_->AddModule<engine::AudioSystem>(*engine_);
     // Advertisements as the game has them, watched at once: nothing waits and nothing is drawn.
     ADS::AdsSettings ads;
     ads.local.mode = ADS::LocalAdMode::INSTANT;

@@ -41,7 +41,17 @@ GlTexture GlTextures::Upload(const TextureImage& image, bool mipmaps, GLuint reu
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by glGenerateMipmap: a software
+    // driver compiles a blit shader for that at the first picture of a start.
+    if (mipmaps && (image.width > 1 || image.height > 1)) {
+        TextureImage level = TextureImage::HalfSize(image);
+        for (GLint n = 1;; ++n) {
+            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+            if (level.width == 1 && level.height == 1) break;
+            level = TextureImage::HalfSize(level);
+        }
+    }
     return t;
 }
 

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <algorithm>
+#include <functional>
 
 namespace engine {
 
@@ -46,6 +49,56 @@ int Paeth(int a, int b, int c) {
     return pb <= pc ? b : c;
 }
 
+// A zlib stream of `raw` made of independent deflate pieces, one per thread:
+// each piece but the last ends on a byte boundary (a sync flush) without the
+// final-block flag, so the pieces simply follow one another. Level 1: a
+// screenshot is written once and read rarely.
+bool Deflate(const std::vector<uint8_t>& raw, size_t rowBytes, std::vector<uint8_t>& out) {
+    const size_t rows = raw.size() / rowBytes;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t pieces = std::clamp<size_t>(rows / 64, 1, std::min<size_t>(cores, 4));
+    struct Piece {
+        size_t begin = 0;
+        size_t end = 0;
+        std::vector<uint8_t> packed;
+        uLong adler = 0;
+        bool ok = false;
+    };
+    std::vector<Piece> parts(pieces);
+    for (size_t i = 0; i < pieces; ++i) {
+        parts[i].begin = rows * i / pieces * rowBytes;
+        parts[i].end = rows * (i + 1) / pieces * rowBytes;
+    }
+    auto pack = [&raw](Piece& piece, bool isLast) {
+        z_stream z{};
+        if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+        const size_t size = piece.end - piece.begin;
+        piece.packed.resize(deflateBound(&z, static_cast<uLong>(size)) + 16);
+        z.next_in = const_cast<Bytef*>(raw.data() + piece.begin);
+        z.avail_in = static_cast<uInt>(size);
+        z.next_out = piece.packed.data();
+        z.avail_out = static_cast<uInt>(piece.packed.size());
+        const int status = deflate(&z, isLast ? Z_FINISH : Z_SYNC_FLUSH);
+        piece.ok = isLast ? status == Z_STREAM_END : status == Z_OK && z.avail_in == 0;
+        piece.packed.resize(z.total_out);
+        deflateEnd(&z);
+        piece.adler = adler32(1L, raw.data() + piece.begin, static_cast<uInt>(size));
+    };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < pieces; ++i) helpers.emplace_back(pack, std::ref(parts[i]), i + 1 == pieces);
+    pack(parts[0], pieces == 1);
+    for (std::thread& t : helpers) t.join();
+    out = {0x78, 0x01};  // deflate, 32K window, fastest
+    uLong adler = 1L;
+    for (const Piece& piece : parts) {
+        if (!piece.ok) return false;
+        out.insert(out.end(), piece.packed.begin(), piece.packed.end());
+        adler = adler32_combine(adler, piece.adler, static_cast<z_off_t>(piece.end - piece.begin));
+    }
+    PutU32(out, static_cast<uint32_t>(adler));
+    return true;
+}
+
 }  // namespace
 
 bool WritePng(const std::string& path, const PngImage& image, std::string& error) {
@@ -54,29 +107,39 @@ bool WritePng(const std::string& path, const PngImage& image, std::string& error
         error = "no picture to write";
         return false;
     }
+    // A picture without transparency (every screenshot) is written as RGB.
+    bool opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    const size_t channels = opaque ? 3 : 4;
     // Each row: filter byte 0 (none), then the pixels; zlib does the rest.
-    size_t rowBytes = static_cast<size_t>(image.width) * 4;
-    std::vector<uint8_t> raw;
-    raw.reserve((rowBytes + 1) * static_cast<size_t>(image.height));
+    const size_t rowBytes = static_cast<size_t>(image.width) * channels + 1;
+    std::vector<uint8_t> raw(rowBytes * static_cast<size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
-        raw.push_back(0);
-        const uint8_t* row = image.rgba.data() + static_cast<size_t>(y) * rowBytes;
-        raw.insert(raw.end(), row, row + rowBytes);
+        const uint8_t* row = image.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4;
+        uint8_t* to = &raw[static_cast<size_t>(y) * rowBytes];
+        *to++ = 0;
+        if (!opaque) {
+            std::memcpy(to, row, static_cast<size_t>(image.width) * 4);
+            continue;
+        }
+        for (int x = 0; x < image.width; ++x, row += 4, to += 3) {
+            to[0] = row[0];
+            to[1] = row[1];
+            to[2] = row[2];
+        }
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(packedSize);
-    // The fastest level: a screenshot is written once and read rarely.
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
+    std::vector<uint8_t> packed;
+    if (!Deflate(raw, rowBytes, packed)) {
         error = "compression failed";
         return false;
     }
-    packed.resize(packedSize);
 
     std::vector<uint8_t> file(SIGNATURE.begin(), SIGNATURE.end());
     std::vector<uint8_t> header;
     PutU32(header, static_cast<uint32_t>(image.width));
     PutU32(header, static_cast<uint32_t>(image.height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter set, no interlace
+    // 8 bits, RGB or RGBA, deflate, no filter set, no interlace
+    header.insert(header.end(), {8, static_cast<uint8_t>(opaque ? 2 : 6), 0, 0, 0});
     Chunk(file, "IHDR", header.data(), header.size());
     Chunk(file, "IDAT", packed.data(), packed.size());
     Chunk(file, "IEND", nullptr, 0);

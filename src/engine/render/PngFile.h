@@ -1,7 +1,8 @@
 #pragma once
-// Writing and reading 8-bit RGBA PNG files (screenshots, and tests that look at
-// them). Reading handles what WritePng writes and other plain 8-bit RGB/RGBA
-// non-interlaced files.
+// Writing and reading 8-bit PNG files (screenshots, and tests that look at
+// them). A picture without transparency is written as RGB, any other as RGBA;
+// reading handles what WritePng writes and other plain 8-bit RGB/RGBA
+// non-interlaced files, always giving RGBA.
 #include <cstdint>
 #include <string>
 #include <vector>

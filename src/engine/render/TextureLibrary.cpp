@@ -141,6 +141,30 @@ TextureImage TextureImage::SoftRect(int size, int blur) {
     return img;
 }
 
+TextureImage TextureImage::HalfSize(const TextureImage& image) {
+    TextureImage half;
+    half.width = std::max(1, image.width / 2);
+    half.height = std::max(1, image.height / 2);
+    half.sliceBorder = image.sliceBorder / 2;
+    half.rgba.resize(static_cast<size_t>(half.width) * static_cast<size_t>(half.height) * 4);
+    if (image.Empty()) return half;
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* row0 = &image.rgba[static_cast<size_t>(std::min(2 * y, image.height - 1)) * stride];
+        const uint8_t* row1 = &image.rgba[static_cast<size_t>(std::min(2 * y + 1, image.height - 1)) * stride];
+        uint8_t* out = &half.rgba[static_cast<size_t>(y) * static_cast<size_t>(half.width) * 4];
+        for (int x = 0; x < half.width; ++x) {
+            const size_t a = static_cast<size_t>(std::min(2 * x, image.width - 1)) * 4;
+            const size_t b = static_cast<size_t>(std::min(2 * x + 1, image.width - 1)) * 4;
+            for (size_t c = 0; c < 4; ++c) {
+                const int sum = row0[a + c] + row0[b + c] + row1[a + c] + row1[b + c];
+                out[static_cast<size_t>(x) * 4 + c] = static_cast<uint8_t>((sum + 2) >> 2);
+            }
+        }
+    }
+    return half;
+}
+
 TextureLibrary::TextureLibrary() {
     Register("white", TextureImage::Solid(4, 4, Color(1.0f)));
     Register("circle", TextureImage::Disc(64, 0.0f));
@@ -170,6 +194,9 @@ namespace {
 // A kept image: this line, the key, a line break, width, height and slice border
 // (little-endian 32-bit), then the pixels.
 constexpr std::string_view CACHE_MAGIC = "karvelon texture 1\n";
+// Far above the player's files: a 512 x 512 ground alone is a megabyte. Larger
+// pictures are made at every start rather than kept.
+constexpr size_t MAX_KEPT_BYTES = size_t{64} << 20;
 
 uint64_t Fnv1a(std::string_view text) {
     uint64_t h = 1469598103934665603ull;
@@ -197,7 +224,7 @@ bool GetInt(std::string_view& in, int& v) {
 // The kept image of `key`, or an empty one when the file is missing, of another
 // key, cut short or otherwise not what this build writes.
 TextureImage ReadKept(const std::filesystem::path& path, std::string_view key) {
-    const ReadResult file = ReadFile(path);
+    const ReadResult file = ReadFile(path, MAX_KEPT_BYTES);
     if (file.status != ReadStatus::OK) return {};
     std::string_view in = file.bytes;
     if (in.substr(0, CACHE_MAGIC.size()) != CACHE_MAGIC) return {};
@@ -234,10 +261,14 @@ TextureImage TextureLibrary::Make(const Entry& e) const {
     PutInt(bytes, made.height);
     PutInt(bytes, made.sliceBorder);
     bytes.append(made.rgba.begin(), made.rgba.end());
+    if (bytes.size() > MAX_KEPT_BYTES) return made;
     std::error_code ec;
     std::filesystem::create_directories(cacheFolder_, ec);
-    // A cache that cannot be written only costs the next start its time.
-    const WriteResult written = WriteFileAtomic(path, bytes);
+    // A cache that cannot be written, or is lost in a crash, only costs the next
+    // start its time: no waiting for the disk (a file cut short is made again).
+    WriteOptions options;
+    options.durable = false;
+    const WriteResult written = WriteFileAtomic(path, bytes, options);
     if (!written.Ok()) Log::Warning("Texture cache: " + written.error);
     return made;
 }

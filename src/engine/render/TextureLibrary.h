@@ -40,6 +40,9 @@ struct TextureImage {
     static TextureImage RoundButton(int size, int radius, int rim);
     // A white rectangle whose alpha fades out over `blur` pixels at every edge.
     static TextureImage SoftRect(int size, int blur);
+    // The next smaller level of a mipmap chain: half the size (at least 1), each
+    // pixel the rounded mean of the 2 x 2 it covers (clamped at an odd edge).
+    static TextureImage HalfSize(const TextureImage& image);
 };
 
 class TextureLibrary : public EngineModule {

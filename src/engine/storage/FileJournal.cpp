@@ -1,5 +1,6 @@
 #include "engine/storage/FileJournal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -26,12 +27,19 @@ WriteResult FileJournal::Commit(const fs::path& folder, const std::vector<FileCh
         if (!DataFolder::IsValidName(change.name) || change.name == FILE_NAME)
             return WriteResult::Failure("refused file name '" + change.name + "' in a change");
     }
-    if (changes.empty()) return WriteResult::Success();
-    if (changes.size() == 1) return WriteFileAtomic(folder / changes.front().name, changes.front().bytes, options);
+    // A file that already holds its new bytes needs no write: every start
+    // prepares all the records again, and most come out as they were stored.
+    std::vector<const FileChange*> changed;
+    for (const FileChange& change : changes) {
+        const ReadResult stored = ReadFile(folder / change.name, std::max(change.bytes.size(), size_t{1}));
+        if (!stored.Ok() || stored.bytes != change.bytes) changed.push_back(&change);
+    }
+    if (changed.empty()) return WriteResult::Success();
+    if (changed.size() == 1) return WriteFileAtomic(folder / changed.front()->name, changed.front()->bytes, options);
 
     nlohmann::json files = nlohmann::json::array();
-    for (const FileChange& change : changes)
-        files.push_back({{"name", change.name}, {"bytes", change.bytes}});
+    for (const FileChange* change : changed)
+        files.push_back({{"name", change->name}, {"bytes", change->bytes}});
     std::string text;
     try {
         text = nlohmann::json{{"files", std::move(files)}}.dump();
@@ -41,8 +49,8 @@ WriteResult FileJournal::Commit(const fs::path& folder, const std::vector<FileCh
     const fs::path journal = folder / FILE_NAME;
     if (WriteResult written = WriteFileAtomic(journal, text, options); !written) return written;
     // From here the change is made: a failure below is finished by the next start's Recover.
-    for (const FileChange& change : changes) {
-        if (WriteResult written = WriteFileAtomic(folder / change.name, change.bytes, options); !written)
+    for (const FileChange* change : changed) {
+        if (WriteResult written = WriteFileAtomic(folder / change->name, change->bytes, options); !written)
             return written;
     }
     if (int error = RemoveFile(journal, options)) {
