@@ -35,6 +35,9 @@
 #include "menu/GlobeCamera.h"
 #include "menu/GlobeControl.h"
 #include "menu/PanelCountryInfo.h"
+#include "menu/PanelDailyGifts.h"
+#include "menu/PanelPlayInARow.h"
+#include "menu/PanelRateUs.h"
 #include "menu/PanelHeader.h"
 #include "menu/PanelMenuHome.h"
 #include "menu/PanelMenuHomeHelp.h"
@@ -308,12 +311,21 @@ void GameTour::WeaponHelpToShop() {
     TapToScene(*help->buttonWeaponUpgrade, SceneIndex::WEAPONS_UPGRADE_HELP, "the weapon help's button");
 }
 
+// The weapon screen's guided first visit: OK, buy the machine gun, drag it into
+// the open slot, OK back to the menu.
 void GameTour::BuyMachineGun() {
     test_support::PlayerInput& p = *player_;
     ASSERT_FALSE(Hero().IS_MACHINE_GUN_OPEN);
     const std::optional<int> price = GameData::ShopControl::WeaponBuyPrice(WeaponTypesHero::MACHINE_GUN);
     ASSERT_TRUE(price.has_value());
     ASSERT_LE(*price, goldBeforeShop_) << "the first battle's gold buys the machine gun";
+    auto okUp = [&] {
+        engine::Widget* ok = p.Find("Help Ok");
+        return Shown(ok) && ok->scale.x == 1.0f;
+    };
+    ASSERT_TRUE(p.RunUntil(okUp, SECONDS * 60, "the help's OK"));
+    Shot("weapon help: welcome");
+    p.Tap("Help Ok");
     engine::Widget& row = p.W(Menu::WeaponsUpgradePanel::RowName(WeaponTypesHero::MACHINE_GUN));
     engine::Widget* buy = row.Find("Action");
     ASSERT_NE(buy, nullptr);
@@ -328,14 +340,54 @@ void GameTour::BuyMachineGun() {
     auto* gold = dynamic_cast<engine::Text*>(&p.W("Gold"));
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->text, Menu::ShopWidgets::GoldText(Hero().GOLD)) << "the screen shows the gold left";
-    // Bought to be carried: the player drags it into the open slot.
+    // Bought to be carried: the player drags it into the open slot, as the finger shows.
+    p.Frames(30);
     engine::Widget* icon = row.Find("Icon");
     ASSERT_NE(icon, nullptr);
     p.Drag(*icon, p.W(Menu::WeaponsUpgradePanel::SlotName(1)));
     ASSERT_GE(Hero().WEAPON_SLOT_GUNS.size(), 2u);
     EXPECT_EQ(Hero().WEAPON_SLOT_GUNS[1], WeaponTypesHero::MACHINE_GUN) << "the second slot carries the machine gun";
+    ASSERT_TRUE(p.RunUntil(okUp, SECONDS * 60, "the help's last OK"));
     Shot("weapon shop: machine gun bought and carried");
-    TapToScene(p.W("Back"), SceneIndex::MENU, "the shop's back button");
+    TapToScene(p.W("Help Ok"), SceneIndex::MENU, "the help's last OK");
+}
+
+// The gift screens the menu offers on the way in, taken as a player takes them:
+// the wheel spun and its gold collected, the others closed; then the globe.
+void GameTour::GlobeAfterGifts(const std::string& why) {
+    test_support::PlayerInput& p = *player_;
+    auto* globe = Menu::GlobeControl::Instance();
+    ASSERT_NE(globe, nullptr);
+    for (int frame = 0; frame < SECONDS * 60 && !globe->IsSet(); ++frame) {
+        auto* wheel = Menu::PanelDailyGifts::Instance();
+        auto* row = Menu::PanelPlayInARow::Instance();
+        auto* rate = Menu::PanelRateUs::Instance();
+        if (wheel != nullptr && wheel->IsShown() && !wheel->IsSpinning()) {
+            if (!wheel->IsPaid()) {
+                const int gold = Hero().GOLD;
+                p.Frames(30);
+                Shot("menu: daily gift");
+                p.Tap(*wheel->buttonSpin);
+                ASSERT_TRUE(p.RunUntil([&] { return wheel->IsPaid() && !wheel->IsSpinning(); }, SECONDS * 60,
+                                       "the wheel to stop"));
+                EXPECT_EQ(Hero().GOLD, gold + wheel->dailyGiftGoldAmount) << "the wheel's prize paid";
+                Shot("menu: daily gift paid");
+            }
+            p.Frames(30);
+            p.Tap(*wheel->buttonClose);
+        } else if (row != nullptr && row->IsShown()) {
+            p.Frames(30);
+            Shot("menu: play in a row");
+            p.Tap(*row->buttonClose);
+        } else if (rate != nullptr && rate->IsShown()) {
+            p.Frames(30);
+            Shot("menu: rate us");
+            p.Tap(*rate->buttonClose);
+        } else {
+            p.Frames(1);
+        }
+    }
+    ASSERT_TRUE(globe->IsSet()) << why;
 }
 
 void GameTour::ButtonHelpThenGlobe() {
@@ -347,8 +399,7 @@ void GameTour::ButtonHelpThenGlobe() {
     Shot("menu: buttons help");
     player_->Tap(*help->buttonOk);
     EXPECT_FALSE(Shown(help->backgroundMenuHomeButtons));
-    auto* globe = Menu::GlobeControl::Instance();
-    ASSERT_TRUE(player_->RunUntil([&] { return globe->IsSet(); }, SECONDS * 60, "the globe after the start screens"));
+    ASSERT_NO_FATAL_FAILURE(GlobeAfterGifts("the globe after the start screens"));
     EXPECT_EQ(Menu::PanelMenuHome::Instance()->TMPTotalGolds->text, std::to_string(Hero().GOLD) + " GOLD");
     // The globe turns and the touch comes back after the help.
     player_->Frames(60);
@@ -448,8 +499,7 @@ void GameTour::ConquestOnGlobe() {
     auto* status = Menu::ButtonChangeGlobeStatus::Instance();
     ASSERT_NE(globe, nullptr);
     ASSERT_NE(status, nullptr);
-    ASSERT_TRUE(player_->RunUntil([&] { return globe->IsSet(); }, SECONDS * 60,
-                                  "the globe straight away (every start screen seen)"));
+    ASSERT_NO_FATAL_FAILURE(GlobeAfterGifts("the globe after the start screens of a return"));
     player_->Frames(30);
     const std::string country = CountryName(warCountry_);
     // The player's own view: every flag with the conquests in the player's colour.

@@ -65,6 +65,7 @@ private:
     void FirstBattleHome();
     void WeaponHelpToShop();
     void BuyMachineGun();
+    void GlobeAfterGifts(const std::string& why);
     void ButtonHelpThenGlobe();
     void SelectCurrentOnGlobe();
     void GoToWar();
