@@ -171,8 +171,7 @@ void GameTour::SplashSkipped() {
 
 void GameTour::HomeFlagChosen() {
     test_support::PlayerInput& p = *player_;
-    ASSERT_TRUE(test_support::ScrollToFlag(p, homeNation)) << homeNation << " on the flag grid";
-    ASSERT_TRUE(test_support::TapFlag(p, homeNation));
+    ASSERT_TRUE(test_support::TapFlag(p, homeNation)) << homeNation << " on the flag grid";
     ASSERT_TRUE(test_support::PressSelect(p));
     Shot("flag selection: the choice to confirm");
     const size_t before = scenes_.size();
