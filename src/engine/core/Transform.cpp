@@ -22,7 +22,18 @@ Transform::~Transform() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    for (Transform* child : children_) child->parent_ = nullptr;
+    // A child left behind keeps the stamp it had through us.
+    const uint64_t inherited = ChangeStamp();
+    for (Transform* child : children_) {
+        child->stamp_ = std::max(child->stamp_, inherited);
+        child->parent_ = nullptr;
+    }
+}
+
+uint64_t Transform::ChangeStamp() const {
+    uint64_t stamp = stamp_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+    return stamp;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -165,30 +176,27 @@ void Transform::LookAt(const Vec3& worldTarget, const Vec3& up) {
     SetRotation(LookRotation(dir, up));
 }
 
-void Transform::MarkChanged() {
-    // Children's world poses depend on ours: invalidate the whole subtree.
-    MarkSubtree(NextStamp());
-}
+void Transform::MarkChanged() { stamp_ = NextStamp(); }
 
-void Transform::MarkSubtree(uint64_t stamp) {
-    worldDirty_ = true;
-    stamp_ = stamp;
-    for (Transform* c : children_) c->MarkSubtree(stamp);
-}
-
-void Transform::UpdateWorld() const {
-    if (!worldDirty_) return;
+uint64_t Transform::UpdateWorld() const {
+    // Stamps only grow, so the newest one up the chain tells whether anything moved.
     if (parent_ == nullptr) {
-        worldPosition_ = localPosition_;
-        worldRotation_ = localRotation_;
-        worldScale_ = localScale_;
-    } else {
-        parent_->UpdateWorld();
+        if (worldStamp_ != stamp_) {
+            worldPosition_ = localPosition_;
+            worldRotation_ = localRotation_;
+            worldScale_ = localScale_;
+            worldStamp_ = stamp_;
+        }
+        return stamp_;
+    }
+    const uint64_t stamp = std::max(stamp_, parent_->UpdateWorld());
+    if (worldStamp_ != stamp) {
         worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
         worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
         worldScale_ = parent_->worldScale_ * localScale_;
+        worldStamp_ = stamp;
     }
-    worldDirty_ = false;
+    return stamp;
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace engine {
 class Object;
 
 // Position, rotation and scale of an object, relative to its parent.
-// World values are cached and recomputed after any change up the hierarchy.
+// World values are cached and recomputed after any change up the hierarchy. A change
+// stamps only the transform set; what is below learns of it when it next asks (the
+// newest stamp on its way up), so moving a big hierarchy costs the same as a leaf.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(&owner) {}
@@ -61,14 +63,14 @@ public:
     void LookAt(const Vec3& worldTarget, const Vec3& up = VEC3_UP);
 
     // Changes whenever the world pose of this transform may have changed.
-    uint64_t ChangeStamp() const { return stamp_; }
+    uint64_t ChangeStamp() const;
     // The newest stamp handed to any transform: unchanged means nothing moved anywhere.
     static uint64_t GlobalChangeStamp();
 
 private:
     void MarkChanged();
-    void MarkSubtree(uint64_t stamp);
-    void UpdateWorld() const;
+    // Brings the cached world values up to date; returns ChangeStamp().
+    uint64_t UpdateWorld() const;
 
     Object* owner_;
     Transform* parent_ = nullptr;
@@ -77,10 +79,12 @@ private:
     Quat localRotation_{QUAT_IDENTITY};
     Vec3 localScale_{1.0f};
 
-    mutable bool worldDirty_ = true;
+    // The stamp the world values were computed at (0: never).
+    mutable uint64_t worldStamp_ = 0;
     mutable Vec3 worldPosition_{0.0f};
     mutable Quat worldRotation_{QUAT_IDENTITY};
     mutable Vec3 worldScale_{1.0f};
+    // The last change of this transform's own values or parent.
     uint64_t stamp_ = 1;
 };
 
