@@ -9,6 +9,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeCast.h"
 
 namespace engine {
 
@@ -116,7 +117,7 @@ template <class T>
 T* Component::GetComponent() const {
     for (const auto& c : ComponentsOf(*owner_)) {
         if (!c->destroyed_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = CachedCast<T>(c.get())) return t;
         }
     }
     return nullptr;

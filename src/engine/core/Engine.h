@@ -139,7 +139,7 @@ public:
             Component* c = slot.component;
             if (c == nullptr || c->destroyed_) continue;
             if (!includeInactive && !c->owner_->ActiveInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = CachedCast<T>(c)) return t;
         }
         return nullptr;
     }
@@ -150,7 +150,7 @@ public:
             Component* c = slot.component;
             if (c == nullptr || c->destroyed_) continue;
             if (!includeInactive && !c->owner_->ActiveInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = CachedCast<T>(c)) out.push_back(t);
         }
         return out;
     }

@@ -59,7 +59,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (!c->destroyed_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = CachedCast<T>(c.get())) return t;
             }
         }
         return nullptr;
@@ -68,7 +68,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyed_) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get()); t != nullptr && !c->destroyed_) out.push_back(t);
         }
         return out;
     }
