@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "UIFixture.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ShowHideAnimator.h"
@@ -105,4 +109,69 @@ TEST_F(ShowHide, FadesInTheDrawList) {
     EXPECT_FLOAT_EQ(list.Progress(), 1.0f);
     list.Hide();
     EXPECT_FALSE(list.GetWidget().ActiveSelf());
+}
+
+// The frame visits only trees that hold animators: however a tree came to hold one
+// (built in place, adopted, moved, or kept after its siblings went), it must run.
+TEST_F(UIFixture, AnAnimatorRunsWhereverItsWidgetWasPutOrMoved) {
+    ShowHideSettings s;
+    s.duration = 0.25f;
+    s.ease = engine::ShowHideEase::LINEAR;
+    auto animate = [&](engine::Widget& w) -> ShowHideAnimator& {
+        w.SetActive(false);  // hidden, so the show starts from nothing
+        ShowHideAnimator& a = w.AddAnimator(s);
+        a.Show();
+        return a;
+    };
+    struct Case {
+        const char* name;
+        std::function<ShowHideAnimator&()> build;
+    };
+    const std::vector<Case> cases = {
+        {"added deep in a placed tree",
+         [&]() -> ShowHideAnimator& {
+             return animate(Root().AddChild<Panel>("a").AddChild<Panel>("b").AddChild<Panel>("c"));
+         }},
+        {"in a tree built apart and then adopted",
+         [&]() -> ShowHideAnimator& {
+             auto apart = std::make_unique<engine::Widget>("apart");
+             ShowHideAnimator& a = animate(apart->AddChild<Panel>("inner"));
+             Root().AddChild<Panel>("holder").AdoptChild(std::move(apart));
+             return a;
+         }},
+        {"moved from one branch to another",
+         [&]() -> ShowHideAnimator& {
+             engine::Widget& from = Root().AddChild<Panel>("from");
+             engine::Widget& to = Root().AddChild<Panel>("to").AddChild<Panel>("deeper");
+             engine::Widget& moving = from.AddChild<Panel>("moving");
+             ShowHideAnimator& a = animate(moving.AddChild<Panel>("animated"));
+             moving.SetParent(to);
+             return a;
+         }},
+        {"left after an animated sibling and its tree went",
+         [&]() -> ShowHideAnimator& {
+             engine::Widget& parent = Root().AddChild<Panel>("parent");
+             engine::Widget& doomed = parent.AddChild<Panel>("doomed");
+             animate(doomed);
+             animate(doomed.AddChild<Panel>("doomed child"));
+             engine::Widget& kept = parent.AddChild<Panel>("kept");
+             doomed.Destroy();
+             Tick();  // the canvas collects the destroyed tree
+             return animate(kept);
+         }},
+        {"given a second animator in place of its first",
+         [&]() -> ShowHideAnimator& {
+             engine::Widget& w = Root().AddChild<Panel>("twice");
+             animate(w);
+             return animate(w);
+         }},
+    };
+    for (const Case& c : cases) {
+        ShowHideAnimator& a = c.build();
+        ASSERT_FLOAT_EQ(a.Progress(), 0.0f) << c.name;
+        Tick(6);
+        EXPECT_NEAR(a.Progress(), 6.0f / 15.0f, 1e-4f) << c.name;
+        Tick(9);
+        EXPECT_FLOAT_EQ(a.Progress(), 1.0f) << c.name;
+    }
 }

@@ -20,6 +20,11 @@ Widget* FirstUp(Widget* w, Takes takes) {
     return nullptr;
 }
 
+// A hidden widget hides its whole tree: its layout is not worth working out.
+bool Shows(const Widget& w) {
+    return w.ActiveSelf() && !w.IsDestroying();
+}
+
 bool HasArea(const UIRect& r) {
     return r.width > 0.0f && r.height > 0.0f;
 }
@@ -34,21 +39,36 @@ bool TakesDrop(const Widget& w) {
     return w.HandlesDrop();
 }
 
+// The widget itself (not its children) takes a pointer at `point` (canvas units).
+bool HitsSelf(const Widget& w, const WidgetLayout& layout, Vec2 point) {
+    return w.enabled && w.raycastTarget && HasArea(layout.rect) && layout.rect.Contains(layout.toCanvas.Inverse(point)) &&
+           (!layout.clipped || layout.clip.Contains(point));
+}
+
 // Hits in draw order (back to front); `point` is in canvas units.
 void CollectHits(Widget& w, const WidgetLayout& layout, Vec2 point, std::vector<Widget*>& out) {
-    if (!w.ActiveSelf() || w.IsDestroying()) return;
-    if (w.enabled && w.raycastTarget && HasArea(layout.rect) && layout.rect.Contains(layout.toCanvas.Inverse(point)) &&
-        (!layout.clipped || layout.clip.Contains(point))) {
-        out.push_back(&w);
-    }
+    if (!Shows(w)) return;
+    if (HitsSelf(w, layout, point)) out.push_back(&w);
     WidgetLayout frame = w.ChildFrame(layout);
-    for (const auto& c : w.Children())
-        CollectHits(*c, c->LayoutIn(frame), point, out);
+    for (const auto& c : w.Children()) {
+        if (Shows(*c)) CollectHits(*c, c->LayoutIn(frame), point, out);
+    }
+}
+
+// Whether CollectHits would find anything, stopping at the first hit.
+bool AnyHit(const Widget& w, const WidgetLayout& layout, Vec2 point) {
+    if (!Shows(w)) return false;
+    if (HitsSelf(w, layout, point)) return true;
+    WidgetLayout frame = w.ChildFrame(layout);
+    for (const auto& c : w.Children()) {
+        if (Shows(*c) && AnyHit(*c, c->LayoutIn(frame), point)) return true;
+    }
+    return false;
 }
 
 void Emit(const Widget& w, const WidgetLayout& layout, const Canvas& canvas, float s,
           const std::function<void(const DrawItem&)>& visitor) {
-    if (!w.ActiveSelf() || w.IsDestroying()) return;
+    if (!Shows(w)) return;
     if (w.enabled) {
         DrawItem item;
         item.widget = &w;
@@ -81,14 +101,16 @@ void Emit(const Widget& w, const WidgetLayout& layout, const Canvas& canvas, flo
         }
     }
     WidgetLayout frame = w.ChildFrame(layout);
-    for (const auto& c : w.Children())
-        Emit(*c, c->LayoutIn(frame), canvas, s, visitor);
+    for (const auto& c : w.Children()) {
+        if (Shows(*c)) Emit(*c, c->LayoutIn(frame), canvas, s, visitor);
+    }
 }
 
 void AdvanceTree(Widget& w, float gameSeconds, float realSeconds) {
     if (ShowHideAnimator* a = w.Animator()) a->Advance(gameSeconds, realSeconds);
-    for (const auto& c : w.Children())
-        AdvanceTree(*c, gameSeconds, realSeconds);
+    for (const auto& c : w.Children()) {
+        if (c->HasAnimatorsBelow()) AdvanceTree(*c, gameSeconds, realSeconds);
+    }
 }
 
 }  // namespace
@@ -149,7 +171,11 @@ Widget* UISystem::Raycast(Vec2 screenPosition) const {
 }
 
 bool UISystem::IsPointerOverUI(Vec2 screenPosition) const {
-    return Raycast(screenPosition) != nullptr;
+    for (Canvas* canvas : Canvases()) {
+        Widget& root = canvas->Root();
+        if (AnyHit(root, root.Layout(), canvas->ScreenToCanvas(screenPosition))) return true;
+    }
+    return false;
 }
 
 bool UISystem::IsFingerOverUI(int fingerId) const {

@@ -133,6 +133,7 @@ Widget& Widget::AdoptChild(std::unique_ptr<Widget> child) {
     assert(child != nullptr && child->parent_ == nullptr && child->canvas_ == nullptr &&
            "adopting a placed widget");
     child->parent_ = this;
+    CountAnimators(child->animatorsBelow_);
     children_.push_back(std::move(child));
     ++TreeChangeCounter();  // it may bring destroyed widgets along
     return *children_.back();
@@ -145,7 +146,13 @@ std::unique_ptr<Widget> Widget::TakeChild(Widget& child) {
     std::unique_ptr<Widget> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    CountAnimators(-out->animatorsBelow_);
     return out;
+}
+
+void Widget::CountAnimators(int change) {
+    if (change == 0) return;
+    for (Widget* w = this; w != nullptr; w = w->parent_) w->animatorsBelow_ += change;
 }
 
 void Widget::SetParent(Widget& newParent, bool keepScreenPosition) {
@@ -244,7 +251,10 @@ void Widget::Destroy() {
 }
 
 void Widget::CollectDestroyed() {
-    std::erase_if(children_, [](const auto& c) { return c->destroying_; });
+    std::erase_if(children_, [this](const auto& c) {
+        if (c->destroying_) CountAnimators(-c->animatorsBelow_);
+        return c->destroying_;
+    });
     for (const auto& c : children_)
         c->CollectDestroyed();
 }
@@ -259,6 +269,7 @@ bool Widget::ActiveInHierarchy() const {
 // ---------------------------------------------------------------- animation
 
 ShowHideAnimator& Widget::AddAnimator(const ShowHideSettings& settings) {
+    if (animator_ == nullptr) CountAnimators(1);
     animator_ = std::make_unique<ShowHideAnimator>(*this, settings);
     return *animator_;
 }

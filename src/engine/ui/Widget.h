@@ -168,6 +168,8 @@ public:
     // A show/hide animator for this widget (replaces an earlier one).
     ShowHideAnimator& AddAnimator(const ShowHideSettings& settings = {});
     ShowHideAnimator* Animator() const { return animator_.get(); }
+    // Whether this widget or any widget under it has an animator.
+    bool HasAnimatorsBelow() const { return animatorsBelow_ > 0; }
 
     // ---------------------------------------------------------------- for the UI system
     // Takes presses (pointer down/up, click) for itself.
@@ -197,6 +199,8 @@ private:
     friend class ShowHideAnimator;
 
     std::unique_ptr<Widget> TakeChild(Widget& child);
+    // Adds to the count of animators of this widget and every widget above it.
+    void CountAnimators(int change);
     // The frame this widget is laid out in: its parent's child frame, or the canvas.
     WidgetLayout ParentFrame() const;
 
@@ -207,6 +211,8 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     std::unique_ptr<ShowHideAnimator> animator_;
+    // Animators in this widget's tree (its own included): the frame skips trees without.
+    int animatorsBelow_ = 0;
     // Set by the animator on top of the layout values.
     Vec2 motionOffset_{0.0f};
     Vec2 motionScale_{1.0f};
