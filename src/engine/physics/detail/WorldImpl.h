@@ -37,7 +37,8 @@ struct PairFilter : public btOverlapFilterCallback {
 // rigid bodies (static colliders, colliders on kinematic bodies) only move when
 // the sync moves them, and it refreshes their boxes then, so the box their
 // broadphase proxy holds is the one Bullet would compute again: it is handed
-// back unchanged, which leaves the broadphase in exactly the same state.
+// back unchanged (or the broadphase's lists are touched just as that would touch
+// them), which leaves the broadphase in exactly the same state.
 class StepWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;

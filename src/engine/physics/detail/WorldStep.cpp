@@ -77,14 +77,42 @@ void DeliverTo(Object* first, Object* second, Fn&& fn) {
     }
 }
 
+// What btDbvtBroadphase::setAabb does when handed the box a proxy of its moving
+// set already holds, without the rest of the call: the box stays inside its tree
+// node, so the tree and the pairs stay as they are, and the proxy only goes to the
+// head of the current stage's list (which decides when it would move to the still
+// set). False, with nothing done, where setAabb would do more.
+bool KeepInStage(btDbvtBroadphase& broadphase, btDbvtProxy& proxy) {
+    if (proxy.stage == btDbvtBroadphase::STAGECOUNT) return false;
+    const btDbvtVolume box = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    if (!Intersect(proxy.leaf->volume, box) || !proxy.leaf->volume.Contain(box)) return false;
+    ++broadphase.m_updates_call;
+    btDbvtProxy*& from = broadphase.m_stageRoots[proxy.stage];
+    if (proxy.links[0] != nullptr) {
+        proxy.links[0]->links[1] = proxy.links[1];
+    } else {
+        from = proxy.links[1];
+    }
+    if (proxy.links[1] != nullptr) proxy.links[1]->links[0] = proxy.links[0];
+    btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+    proxy.links[0] = nullptr;
+    proxy.links[1] = to;
+    if (to != nullptr) to->links[0] = &proxy;
+    to = &proxy;
+    proxy.stage = broadphase.m_stageCurrent;
+    return true;
+}
+
 }  // namespace
 
 void StepWorld::updateAabbs() {
+    auto* dbvt = dynamic_cast<btDbvtBroadphase*>(m_broadphasePairCache);
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* o = m_collisionObjects[i];
         if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
         btBroadphaseProxy* proxy = o->getBroadphaseHandle();
         if (proxy != nullptr && o->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT) {
+            if (dbvt != nullptr && KeepInStage(*dbvt, *static_cast<btDbvtProxy*>(proxy))) continue;
             const btVector3 lo = proxy->m_aabbMin;
             const btVector3 hi = proxy->m_aabbMax;
             m_broadphasePairCache->setAabb(proxy, lo, hi, m_dispatcher1);
