@@ -5,16 +5,7 @@
 namespace engine {
 
 namespace {
-// The table is never destroyed: an engine held by a static (a bench's scene, a
-// tool's cache) may be torn down after this file's statics would have been.
-struct Slot {
-    Handled* target = nullptr;
-    uint32_t generation = 1;
-};
-std::vector<Slot>& Slots() {
-    static auto* slots = new std::vector<Slot>();
-    return *slots;
-}
+// Never destroyed, like the table.
 std::vector<uint32_t>& FreeList() {
     static auto* freeList = new std::vector<uint32_t>();
     return *freeList;
@@ -46,13 +37,6 @@ void HandleTable::Release(uint32_t index) {
     ++slots[index].generation;
     FreeList().push_back(index);
     --Live();
-}
-
-Handled* HandleTable::Resolve(uint32_t index, uint32_t generation) {
-    auto& slots = Slots();
-    if (index >= slots.size()) return nullptr;
-    const Slot& s = slots[index];
-    return s.generation == generation ? s.target : nullptr;
 }
 
 uint32_t HandleTable::Generation(uint32_t index) { return Slots()[index].generation; }

@@ -13,9 +13,27 @@ class HandleTable {
 public:
     static uint32_t Acquire(Handled* target);
     static void Release(uint32_t index);
-    static Handled* Resolve(uint32_t index, uint32_t generation);
+    // Inline: every Ref asks it, many times a frame.
+    static Handled* Resolve(uint32_t index, uint32_t generation) {
+        const std::vector<Slot>& slots = Slots();
+        if (index >= slots.size()) return nullptr;
+        const Slot& s = slots[index];
+        return s.generation == generation ? s.target : nullptr;
+    }
     static uint32_t Generation(uint32_t index);
     static size_t LiveCount();
+
+private:
+    struct Slot {
+        Handled* target = nullptr;
+        uint32_t generation = 1;
+    };
+    // Never destroyed: an engine held by a static (a bench's scene, a tool's cache)
+    // may be torn down after other statics are gone.
+    static std::vector<Slot>& Slots() {
+        static auto* slots = new std::vector<Slot>();
+        return *slots;
+    }
 };
 
 // Base of everything a Ref can point at (objects, components).
