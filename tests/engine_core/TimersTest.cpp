@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 using engine::Engine;
@@ -42,6 +45,22 @@ public:
         Note("parent-begin");
         co_await Child();
         Note("parent-end");
+    }
+    // Waits of every kind in turn; the first condition counts how often it is asked.
+    Routine Mixed(const bool* a, const bool* b, int* asked) {
+        co_await engine::WaitUntil([a, asked] {
+            ++*asked;
+            return *a;
+        });
+        Note("until-a");
+        co_await engine::WaitNextFrame();
+        Note("next");
+        co_await engine::WaitUntil([b] { return *b; });
+        Note("until-b");
+        co_await engine::WaitUntil([a] { return !*a; });
+        Note("until-not-a");
+        co_await engine::WaitSeconds(0.05f);
+        Note("seconds");
     }
     Routine Forever() {
         for (;;) {
@@ -94,6 +113,40 @@ TEST_F(TimersFixture, UntilAndFixedStepWaits) {
     flag = true;
     Run(1);
     EXPECT_EQ(t->log.back(), "until@5");
+}
+
+// Each wait keeps its own condition, whatever the wait before it held: a condition
+// is asked only while its wait lasts, and a wait after one without a condition
+// still waits for its own.
+TEST_F(TimersFixture, WaitsOfEveryKindInTurnEachAskOnlyTheirOwnCondition) {
+    bool a = false;
+    bool b = false;
+    int asked = 0;
+    t->StartRoutine(t->Mixed(&a, &b, &asked));
+    Run(2);
+    EXPECT_TRUE(t->log.empty());
+    const int askedWhileWaiting = asked;
+    EXPECT_GE(askedWhileWaiting, 2);
+    a = true;
+    Run(1);
+    EXPECT_EQ(t->log, (std::vector<std::string>{"until-a@4"}));
+    Run(1);
+    EXPECT_EQ(t->log.back(), "next@5");
+    Run(3);
+    EXPECT_EQ(t->log.back(), "next@5") << "waits for b, though a holds";
+    EXPECT_EQ(asked, askedWhileWaiting + 1) << "the first condition is not asked after its wait";
+    b = true;
+    Run(1);
+    EXPECT_EQ(t->log.back(), "until-b@9");
+    Run(2);
+    EXPECT_EQ(t->log.back(), "until-b@9") << "the next condition is its own: a still holds";
+    a = false;
+    Run(1);
+    EXPECT_EQ(t->log.back(), "until-not-a@12");
+    Run(2);
+    EXPECT_EQ(t->log.back(), "until-not-a@12");
+    Run(1);
+    EXPECT_EQ(t->log.back(), "seconds@15") << "3 frames of 1/60 s";
 }
 
 TEST_F(TimersFixture, NestedRoutineRunsAsPartOfTheParent) {

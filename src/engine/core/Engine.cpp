@@ -375,13 +375,18 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
 
 void Engine::ResumeRecord(RoutineRecord& rec) {
     rec.running = true;
-    rec.wait = WaitState{};
+    rec.wait.Clear();
     rec.current.resume();
     rec.running = false;
+    const bool threw = static_cast<bool>(rec.root.promise().error);
+    if (!threw) {
+        if (rec.finished || rec.stopped || rec.root.done()) KillRecord(rec);
+        return;
+    }
     std::exception_ptr error = rec.root.promise().error;
-    if (rec.finished || rec.stopped || rec.root.done() || error) KillRecord(rec);
+    KillRecord(rec);
     // A routine that throws is a programming error: let it fail loudly.
-    if (error) std::rethrow_exception(error);
+    std::rethrow_exception(error);
 }
 
 void Engine::KillRecord(RoutineRecord& rec) {

@@ -31,7 +31,7 @@ void SuspendOn(RoutineRecord* record, std::coroutine_handle<> h, WaitState wait)
     wait.frame = t.frameCount;
     if (wait.kind == WaitState::Kind::GAME_SECONDS) wait.until += t.time;
     if (wait.kind == WaitState::Kind::REAL_SECONDS) wait.until += t.unscaledTime;
-    record->wait = std::move(wait);
+    record->wait.TakeFrom(std::move(wait));
 }
 }  // namespace detail
 

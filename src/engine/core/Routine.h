@@ -26,6 +26,21 @@ struct WaitState {
     double until = 0.0;
     int64_t frame = 0;
     std::function<bool()> predicate;
+
+    // Assignment from `other`, minus the work on predicates when neither has one:
+    // routines wait every frame, nearly always without.
+    void TakeFrom(WaitState&& other) {
+        kind = other.kind;
+        until = other.until;
+        frame = other.frame;
+        if (predicate || other.predicate) predicate = std::move(other.predicate);
+    }
+    void Clear() {
+        kind = Kind::NONE;
+        until = 0.0;
+        frame = 0;
+        if (predicate) predicate = nullptr;
+    }
 };
 
 class Routine {
