@@ -41,6 +41,7 @@
 #include "menu/PanelHeader.h"
 #include "menu/PanelMenuHome.h"
 #include "menu/PanelMenuHomeHelp.h"
+#include "menu/PanelOnline.h"
 #include "menu/PanelOnlineList.h"
 #include "menu/PanelSelectTarget.h"
 #include "menu/ShopWidgets.h"
@@ -64,6 +65,8 @@ using engine::Vec3;
 constexpr int SECONDS = 60;
 // A war of the weakest country with the strong bot takes well under this.
 constexpr int WAR_SECONDS = 400;
+// Wall-clock seconds for an answer of the arena over loopback, on a busy machine.
+constexpr double ANSWER_SECONDS = 60.0;
 // What the player renames the hero to (the arena takes 3 to 16 printable characters).
 constexpr const char* NEW_NAME = "Ayla Tour";
 
@@ -206,7 +209,7 @@ void GameTour::FirstBattleUp() {
     ExpectSceneNow(SceneIndex::GAME, "a new player's first battle");
     EXPECT_EQ(Selected(), Constants::GameConstants::TOTAL_TARGET_COUNTRY);
     EXPECT_GE(Hero().PLAYER_FLAG_INDEX, 0) << "the player has a home nation";
-    ASSERT_TRUE(player_->RunUntil(BattleBuilt, SECONDS * 60, "the battle to be built"));
+    ASSERT_TRUE(player_->RunUntilAnswered(BattleBuilt, ANSWER_SECONDS, "the battle to be built"));
 }
 
 void GameTour::ExpectSceneNow(int scene, const std::string& why) {
@@ -239,7 +242,7 @@ void GameTour::Shot(const std::string& what) {
 // then START); from there the bot holds the screen until the war is over.
 void GameTour::WinWarWithBot(const std::string& war) {
     test_support::PlayerInput& p = *player_;
-    ASSERT_TRUE(p.RunUntil(BattleBuilt, SECONDS * 60, "the battle to be built"));
+    ASSERT_TRUE(p.RunUntilAnswered(BattleBuilt, ANSWER_SECONDS, "the battle to be built"));
     auto* help = Game::PanelHelp::Instance();
     auto* start = Game::PanelGameStart::Instance();
     ASSERT_NE(help, nullptr);
@@ -387,6 +390,11 @@ void GameTour::GlobeAfterGifts(const std::string& why) {
         }
     }
     ASSERT_TRUE(globe->IsSet()) << why;
+    // The menu reads the world arena as it opens; its loading overlay holds the
+    // touches until the answer is in.
+    auto* online = Menu::PanelOnline::Instance();
+    ASSERT_TRUE(online == nullptr ||
+                p.RunUntilAnswered([&] { return !online->IsLoading(); }, ANSWER_SECONDS, why + ": the arena's data"));
 }
 
 void GameTour::ButtonHelpThenGlobe() {
@@ -483,8 +491,8 @@ void GameTour::VictoryHome() {
     auto& countries = GameData::CountriesDataControl::Instance();
     EXPECT_EQ(countries.GetCountryStatus(warCountry_), CountryStatus::CONQUERED);
     // The arena's answer comes over loopback; home waits for it.
-    ASSERT_TRUE(player_->RunUntil([&] { return !victory->isUploading && victory->homeButton->interactable; },
-                                  SECONDS * 60, "the arena's verdict"));
+    ASSERT_TRUE(player_->RunUntilAnswered([&] { return !victory->isUploading && victory->homeButton->interactable; },
+                                          ANSWER_SECONDS, "the arena's verdict"));
     player_->Frames(60);
     EXPECT_EQ(victory->conquerorMessage->text, Constants::Messages::THIS_IS_YOUR_LAND_NOW)
         << "nobody held the country in this season";
@@ -561,7 +569,7 @@ void GameTour::RenameHero() {
     p.PressKey(engine::Key::BACKSPACE);
     Shot("hero screen: rename popup");
     p.Tap(change);
-    ASSERT_TRUE(p.RunUntil([&] { return !Shown(&change); }, SECONDS * 60, "the arena's answer to the rename"));
+    ASSERT_TRUE(p.RunUntilAnswered([&] { return !Shown(&change); }, ANSWER_SECONDS, "the arena's answer to the rename"));
     EXPECT_EQ(GameData::HeroDataControl::Instance().GetHeroName(), NEW_NAME);
     auto* shown = dynamic_cast<engine::Text*>(&p.W("Hero Name"));
     ASSERT_NE(shown, nullptr);
@@ -592,8 +600,8 @@ void GameTour::NewNameOnline() {
     auto* globe = Menu::GlobeControl::Instance();
     auto* header = Menu::PanelHeader::Instance();
     auto* list = Menu::PanelOnlineList::Instance();
-    ASSERT_TRUE(p.RunUntil([&] { return globe->IsSet() && globe->GlobeStatusCurrent() == GlobeStatus::ONLINE; },
-                           SECONDS * 60, "the menu back in the ONLINE view"));
+    ASSERT_TRUE(p.RunUntilAnswered([&] { return globe->IsSet() && globe->GlobeStatusCurrent() == GlobeStatus::ONLINE; },
+                                   ANSWER_SECONDS, "the menu back in the ONLINE view"));
     EXPECT_EQ(Menu::PanelMenuHome::Instance()->TMPHeroName->text, NEW_NAME);
     p.Tap(*header->buttonShowList);
     p.Frames(10);

@@ -2,8 +2,10 @@
 // Plays the game the way a player does, through the engine's input only: taps and
 // drags at the screen places of named widgets, keys and typed text, then frames.
 // Header-only, shared by every test that drives screens.
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,22 @@ public:
         if (done()) return true;
         ADD_FAILURE() << "gave up after " << maxFrames << " frames waiting for " << what;
         return false;
+    }
+
+    // Runs frames until `done` holds, for an answer that comes from another thread
+    // (the arena over loopback): bounded by the clock, not by frames, since a quick
+    // build runs thousands of frames before a busy machine answers.
+    bool RunUntilAnswered(const std::function<bool()>& done, double seconds, const std::string& what) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= until) {
+                ADD_FAILURE() << "gave up after " << seconds << " s waiting for " << what;
+                return false;
+            }
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     // The first visible widget with this path (or, failing that, this name) on any live canvas.
