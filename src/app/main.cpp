@@ -1,6 +1,4 @@
 // karvelon: the game.
-#include <malloc.h>
-
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -31,11 +29,6 @@ int Fail(const std::string& reason, int status) {
 
 int main(int argc, char** argv) {
     const auto processStart = std::chrono::steady_clock::now();
-    // The driver gives buffers a fresh block of a few hundred kB many times a frame.
-    // By default the allocator soon takes blocks that size into the heap, where the
-    // freed ones scatter and keep it at its peak; mapped and unmapped instead, they
-    // leave nothing resident behind.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::vector<std::string> args(argv + 1, argv + argc);
     karvelon::AppOptions options;
     std::string error;
