@@ -114,7 +114,8 @@ std::string FrameTimeReport::Summary(int width, int height, bool passTimes) cons
         std::to_string(lastStats.shadowCasters + lastStats.shadowCastersKept) + " shadow casters (" +
         std::to_string(lastStats.shadowCastersKept) + " still ones from the kept map, made " +
         std::to_string(keptMapsMade) + " times in the timed frames; " +
-        std::to_string(lastStats.shadowMapSize) + " texels square), " + std::to_string(lastStats.quads) +
+        std::to_string(lastStats.shadowMapSize) + " texels square, " +
+        std::to_string(lastStats.shadowTexelsRestored) + " copied back from the kept map), " + std::to_string(lastStats.quads) +
         " world quads, " + std::to_string(lastStats.uiItems) + " ui items, " +
         std::to_string(lastStats.drawCalls) + " draw calls\n";
     out += "frame ms: median " + Fixed(Percentile(0.5)) + "  p99 " + Fixed(Percentile(0.99)) + "  mean " +

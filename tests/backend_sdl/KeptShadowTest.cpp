@@ -181,6 +181,41 @@ TEST_F(KeptShadow, WhatTheCameraCannotSeeNeitherGrowsNorRemakesTheMap) {
     ExpectShade(ShadeOf(BOX_AT), true, "kept box");
 }
 
+TEST_F(KeptShadow, AMoverLeavesTheKeptShadowsAsTheyWere) {
+    // Far off screen a box draws nothing, yet it moves every frame from the start:
+    // it never joins the kept map.
+    const Vec3 away(300.0f, 40.0f, 300.0f);
+    auto& mover = AddBox(away);
+    backend.RunFrame();
+    Frame();
+    const engine::PngImage before = img;
+    // Across the kept box and its shadow and back, then off screen again: after
+    // that not one pixel may differ.
+    int made = 0;
+    int restored = 0;
+    for (int i = 0; i <= 40; ++i) {
+        const float x = -3.0f + 0.2f * static_cast<float>(i);
+        mover.GetTransform().SetPosition(Vec3(x, 0.5f, 0.3f * std::sin(static_cast<float>(i))));
+        mover.GetTransform().SetRotation(engine::Euler({0.0f, 9.0f * static_cast<float>(i), 0.0f}));
+        backend.RunFrame();
+        made += backend.LastRenderStats().shadowMapsKept;
+        restored = std::max(restored, backend.LastRenderStats().shadowTexelsRestored);
+    }
+    mover.GetTransform().SetPosition(away + Vec3(1.0f, 0.0f, 0.0f));
+    backend.RunFrame();
+    Frame();
+    EXPECT_EQ(made, 0) << "the kept map was made again: nothing was restored by patches";
+    const int side = backend.LastRenderStats().shadowMapSize;
+    EXPECT_GT(restored, 0);
+    EXPECT_LT(restored, side * side / 4) << "a box's patches are a small part of the map";
+    ASSERT_EQ(img.rgba.size(), before.rgba.size());
+    int differing = 0;
+    for (size_t i = 0; i < img.rgba.size(); ++i)
+        differing += img.rgba[i] != before.rgba[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "the mover's shadow was left in the map";
+    ExpectShade(ShadeOf(BOX_AT), true, "kept box");
+}
+
 TEST_F(KeptShadow, ShadowsStayAtTheirCastersWhenTheViewChanges) {
     engine.GetApplication().SetQualityLevel(0);
     Frame();

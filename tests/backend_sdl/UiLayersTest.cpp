@@ -93,6 +93,10 @@ const Case CASES[] = {
     {"Vignette", {{"test/vignette", Color(0.95f, 0.05f, 0.0f, 0.7f)}}, 8},
     {"VignetteUnderAFade", {{"test/vignette", Color(0.95f, 0.05f, 0.0f, 0.7f)}, {"", Color(1.0f, 1.0f, 1.0f, 0.35f)}}, 8},
     {"FadeUnderAVignette", {{"", Color(0.1f, 0.1f, 0.9f, 0.5f)}, {"test/vignette", Color(0.0f, 1.0f, 0.0f, 0.8f)}}, 8},
+    // Fading out after a hit: fainter layers may be drawn coarser, never further off.
+    {"HalfFadedVignette", {{"test/vignette", Color(0.95f, 0.05f, 0.0f, 0.3f)}}, 6},
+    {"FaintVignette", {{"test/vignette", Color(0.95f, 0.05f, 0.0f, 0.08f)}}, 4},
+    {"FaintVignetteOverAFade", {{"", Color(0.1f, 0.1f, 0.9f, 0.5f)}, {"test/vignette", Color(1.0f, 1.0f, 1.0f, 0.1f)}}, 6},
     {"ClearFade", {{"", Color(1.0f, 1.0f, 1.0f, 0.0f)}}, 1},
     {"PictureWithEdges", {{"test/checks", Color(1.0f)}}, 8},
 };

@@ -570,6 +570,7 @@ void GlRenderer::EnsureShadowMap(int size) {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     shadowSize_ = size;
+    shadowHoldsKept_ = false;
 }
 
 GlRenderer::Box2 GlRenderer::ShadowedView(const Camera& camera, const Mat4& lightView) const {
@@ -760,14 +761,38 @@ bool GlRenderer::RenderShadowMap(Camera& camera, Mat4& lightViewProjection, floa
     }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     if (keeping) {
-        // A plain copy of the still casters' depths, then what moves over them.
+        // The still casters' depths, then what moves over them. The map still holds
+        // them wherever last frame's movers did not draw: only those patches are copied.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFbo_);
-        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        if (reuse && shadowHoldsKept_ && patches_.Size() == size) {
+            for (const ShadowMapPatches::Rect& r : patches_.Rects())
+                glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        } else {
+            glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, shadowFbo_);
+        patches_.Reset(size);
+        const float perTexel = static_cast<float>(size) / k.extent;
+        for (const MeshItem* it : moving) {
+            // The mesh's box in the sun's view, a texel wider on every side.
+            const MeshData& md = MeshData::Primitive(it->mesh);
+            const Mat4 m = lightView * it->data.model;
+            const Vec3 half = (md.boundsMax - md.boundsMin) * 0.5f;
+            const Vec2 c = Vec2(m * Vec4((md.boundsMin + md.boundsMax) * 0.5f, 1.0f));
+            Vec2 reach(0.0f);
+            for (int axis = 0; axis < 3; ++axis)
+                reach += glm::abs(Vec2(m[axis])) * half[axis];
+            const Vec2 lo = (c - reach - k.lo) * perTexel - Vec2(1.0f);
+            const Vec2 hi = (c + reach - k.lo) * perTexel + Vec2(1.0f);
+            patches_.Mark(lo.x, lo.y, hi.x, hi.y);
+        }
+        shadowHoldsKept_ = true;
+        stats_.shadowTexelsRestored += static_cast<int>(patches_.Texels());
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
         moving.insert(moving.end(), kept.begin(), kept.end());
         kept.clear();
+        shadowHoldsKept_ = false;
     }
     DrawCasters(moving);
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the engine's scenes with OpenGL 3.3 core at render time of every frame:
-// for each camera in depth order the sun's shadow map (still casters copied from
-// a map kept between frames, what moves drawn over them), the opaque meshes
+// for each camera in depth order the sun's shadow map (still casters copied back
+// from a map kept between frames where movers drew, then they), the opaque meshes
 // (instanced), the transparent ones back to front, then particles, sprites and
 // world text; last the interface of every canvas over everything.
 #include <epoxy/gl.h>
@@ -20,6 +20,7 @@
 #include "backend/sdl/GlTextures.h"
 #include "backend/sdl/RenderStats.h"
 #include "backend/sdl/ShadowCasterCache.h"
+#include "backend/sdl/ShadowMapPatches.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
@@ -162,6 +163,9 @@ private:
     int keptSize_ = 0;
     KeptMap kept_;
     ShadowCasterCache casterCache_;
+    // The sun's map holds the kept map's depths but for these patches.
+    ShadowMapPatches patches_;
+    bool shadowHoldsKept_ = false;
     bool keptInFrame_ = false;
     float shadowDepthRange_ = 1.0f;
     bool created_ = false;

@@ -22,6 +22,8 @@ GlTextures::~GlTextures() {
 void GlTextures::Create() {
     white_ = Upload(TextureImage::Solid(2, 2, Color(1.0f)), false);
     white_.smooth = true;
+    for (float& e : white_.coarserError)
+        e = 0.0f;
 }
 
 GlTexture GlTextures::Upload(const TextureImage& image, bool mipmaps, GLuint reuse) {
@@ -66,6 +68,10 @@ const GlTexture& GlTextures::Image(const TextureLibrary* library, std::string_vi
     GLuint reuse = it != images_.end() ? it->second.texture.id : 0;
     ImageEntry entry{Upload(*image, true, reuse), version};
     entry.texture.smooth = UiLayerGrid::IsSmooth(*image);
+    for (int i = 0; entry.texture.smooth && i < GlTexture::COARSER_STEPS; ++i) {
+        entry.texture.coarserError[i] =
+            UiLayerGrid::InterpolationError(*image, UiLayerGrid::SMOOTH_STEP << (i + 1), 1.0f);
+    }
     if (it != images_.end()) {
         it->second = entry;
         return it->second.texture;

@@ -22,6 +22,9 @@ struct GlTexture {
     int sliceBorder = 0;
     // Straight interpolation across a few texels reproduces it (UiLayerGrid).
     bool smooth = false;
+    // For a smooth one: the interpolation error across 8, 16 and 32 texels.
+    static constexpr int COARSER_STEPS = 3;
+    float coarserError[COARSER_STEPS] = {1.0f, 1.0f, 1.0f};
 };
 
 class GlTextures {

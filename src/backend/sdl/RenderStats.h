@@ -10,6 +10,7 @@ struct RenderStats {
     int shadowCastersKept = 0;  // standing still: taken from the kept map
     int shadowMapsKept = 0;     // times the kept map was made this frame
     int shadowMapSize = 0;      // texels along a side of the sun's map
+    int shadowTexelsRestored = 0;  // copied back from the kept map before the movers are drawn
     int particles = 0;
     int quads = 0;  // world quads: particles, sprites, text
     int uiItems = 0;

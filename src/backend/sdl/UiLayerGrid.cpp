@@ -39,9 +39,8 @@ bool UiLayerGrid::Suits(const DrawItem& item, const GlTexture& texture, int scre
 
 namespace {
 // Few cells are cheapest (every triangle costs), and a plain colour needs one.
-int CellsFor(int texels) {
-    return std::clamp((texels + UiLayerGrid::SMOOTH_STEP - 1) / UiLayerGrid::SMOOTH_STEP, 1,
-                      UiLayerGrid::MAX_CELLS);
+int CellsFor(int texels, int step) {
+    return std::clamp((texels + step - 1) / step, 1, UiLayerGrid::MAX_CELLS);
 }
 }  // namespace
 
@@ -91,8 +90,8 @@ Vec2 UiLayerGrid::Vertex(int gx, int gy) const {
                 rect_.y + rect_.height * (1.0f - static_cast<float>(gy) / static_cast<float>(cellsY_)));
 }
 
-void UiLayerGrid::Add(const DrawItem& item, const TextureImage* image) {
-    if (image != nullptr) Refine(CellsFor(image->width), CellsFor(image->height));
+void UiLayerGrid::Add(const DrawItem& item, const TextureImage* image, int step) {
+    if (image != nullptr) Refine(CellsFor(image->width, step), CellsFor(image->height, step));
     ++layers_;
     const Vec4 tint = item.color;
     for (int gy = 0; gy <= cellsY_; ++gy) {
@@ -136,24 +135,42 @@ Vec4 UiLayerGrid::Sample(const TextureImage& image, Vec2 uv) {
 }
 
 bool UiLayerGrid::IsSmooth(const TextureImage& image) {
-    if (image.Empty()) return false;
+    return !image.Empty() && InterpolationError(image, SMOOTH_STEP, SMOOTH_TOLERANCE) <= SMOOTH_TOLERANCE;
+}
+
+float UiLayerGrid::InterpolationError(const TextureImage& image, int step, float limit) {
+    if (image.Empty()) return 0.0f;
     // Straight interpolation between the texels of a coarser lattice, compared with
     // every texel, premultiplied (a clear texel's colour does not matter).
     auto at = [&image](int x, int y) { return Premultiplied(Texel(image, x, y)); };
+    float worst = 0.0f;
     for (int y = 0; y < image.height; ++y) {
-        int y0 = std::min(y / SMOOTH_STEP * SMOOTH_STEP, std::max(image.height - 1 - SMOOTH_STEP, 0));
-        int y1 = std::min(y0 + SMOOTH_STEP, image.height - 1);
+        int y0 = std::min(y / step * step, std::max(image.height - 1 - step, 0));
+        int y1 = std::min(y0 + step, image.height - 1);
         float fy = y1 > y0 ? static_cast<float>(y - y0) / static_cast<float>(y1 - y0) : 0.0f;
         for (int x = 0; x < image.width; ++x) {
-            int x0 = std::min(x / SMOOTH_STEP * SMOOTH_STEP, std::max(image.width - 1 - SMOOTH_STEP, 0));
-            int x1 = std::min(x0 + SMOOTH_STEP, image.width - 1);
+            int x0 = std::min(x / step * step, std::max(image.width - 1 - step, 0));
+            int x1 = std::min(x0 + step, image.width - 1);
             float fx = x1 > x0 ? static_cast<float>(x - x0) / static_cast<float>(x1 - x0) : 0.0f;
             Vec4 guess = glm::mix(glm::mix(at(x0, y0), at(x1, y0), fx), glm::mix(at(x0, y1), at(x1, y1), fx), fy);
             Vec4 d = glm::abs(guess - at(x, y));
-            if (std::max({d.x, d.y, d.z, d.w}) > SMOOTH_TOLERANCE) return false;
+            worst = std::max({worst, d.x, d.y, d.z, d.w});
+            if (worst > limit) return worst;
         }
     }
-    return true;
+    return worst;
+}
+
+int UiLayerGrid::StepFor(const GlTexture& texture, float alpha) {
+    // A faint layer shows a picture's interpolation error faintly too: coarser cells
+    // stay within half the error a full one may show, and a software rasterizer
+    // fills a few big triangles far faster than many small ones.
+    int step = SMOOTH_STEP;
+    for (int i = 0; i < GlTexture::COARSER_STEPS; ++i) {
+        if (texture.coarserError[i] * alpha > SMOOTH_TOLERANCE * 0.5f) break;
+        step *= 2;
+    }
+    return step;
 }
 
 }  // namespace engine

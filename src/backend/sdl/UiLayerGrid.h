@@ -32,7 +32,8 @@ public:
     // Starts a grid over `rect`: clear, one cell.
     void Begin(const UIRect& rect);
     // Lays the item over what the grid holds; `image` null for a plain rectangle.
-    void Add(const DrawItem& item, const TextureImage* image);
+    // Cells span up to `step` texels of the picture (StepFor).
+    void Add(const DrawItem& item, const TextureImage* image, int step = SMOOTH_STEP);
     // Corners of cell (cx, cy): positions in pixels and premultiplied colours, in
     // the order top-left, top-right, bottom-right, bottom-left. False when all four
     // are clear (nothing to draw).
@@ -47,6 +48,11 @@ public:
     // Whether the picture is reproduced by straight interpolation between every
     // fourth texel, to within a few levels of 8-bit colour.
     static bool IsSmooth(const TextureImage& image);
+    // The largest difference between the picture and straight interpolation between
+    // every `step`-th texel (premultiplied, 0..1); stops looking once past `limit`.
+    static float InterpolationError(const TextureImage& image, int step, float limit);
+    // How many texels a cell may span for a smooth picture drawn at `alpha`.
+    static int StepFor(const GlTexture& texture, float alpha);
 
 private:
     Vec2 Vertex(int gx, int gy) const;

@@ -67,7 +67,8 @@ void UiPainter::Draw(const UiPrograms& programs, int width, int height, RenderSt
                     grid_.Begin(item.rect);
                 }
                 bool plain = texture.id == textures_.White().id || library == nullptr;
-                grid_.Add(item, plain ? nullptr : library->Find(item.spriteId));
+                grid_.Add(item, plain ? nullptr : library->Find(item.spriteId),
+                          UiLayerGrid::StepFor(texture, item.color.w));
                 return;
             }
             FlushGrid();
