@@ -28,6 +28,11 @@ bool Flat(PrimitiveMesh mesh) {
     return mesh == PrimitiveMesh::PLANE || mesh == PrimitiveMesh::DISC || mesh == PrimitiveMesh::QUAD;
 }
 
+// Every face has one normal, at each of its own vertices.
+bool FlatFaced(PrimitiveMesh mesh) {
+    return Flat(mesh) || mesh == PrimitiveMesh::BOX;
+}
+
 const Material& DefaultMaterial() {
     static const Material material;
     return material;
@@ -440,6 +445,7 @@ constexpr int KEY_SOFT_SHADOWS = 128;
 constexpr int KEY_PARALLEL = 1 << 12;
 constexpr int KEY_FLAT_LIGHT = 1 << 13;
 constexpr int KEY_GIVEN_LEVEL = 1 << 14;
+constexpr int KEY_SHORTCUTS = KEY_PARALLEL | KEY_FLAT_LIGHT | KEY_GIVEN_LEVEL;
 }  // namespace
 
 int GlRenderer::VariantKey(const MeshItem& item) const {
@@ -459,14 +465,12 @@ int GlRenderer::VariantKey(const MeshItem& item) const {
     if (!flatShortcuts_) return key;
     // Without a divide by depth, straight interpolation is the same and cheaper.
     if (pass_.orthographic) key |= KEY_PARALLEL;
-    if (Flat(item.mesh)) {
-        // One normal all over: the light worked out per vertex is the same at every one.
-        if (!m.unlit) key |= KEY_FLAT_LIGHT;
-        // And in a parallel view the picture's scale is the same everywhere: its mip
-        // level is worked out once instead of at every pixel.
-        if ((key & KEY_TEXTURED) != 0 && !TopLevelOnly(item) && !std::isnan(item.pictureLevel))
-            key |= KEY_GIVEN_LEVEL;
-    }
+    // One normal all over a face: the light worked out per vertex is the same at each.
+    if (FlatFaced(item.mesh) && !m.unlit) key |= KEY_FLAT_LIGHT;
+    // On one flat face in a parallel view the picture's scale is the same everywhere:
+    // its mip level is worked out once instead of at every pixel.
+    if (Flat(item.mesh) && (key & KEY_TEXTURED) != 0 && !TopLevelOnly(item) && !std::isnan(item.pictureLevel))
+        key |= KEY_GIVEN_LEVEL;
     return key;
 }
 
@@ -554,9 +558,12 @@ void GlRenderer::ApplyPassUniforms(GlProgram& p, int key) {
 
 void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transparent) {
     if (items.empty()) return;
+    // The cheaper ways of drawing the same pixels come last, so that they leave the
+    // order of drawing (and with it which of two equally near surfaces shows) alone.
     auto key = [this](const MeshItem* m) {
-        return std::make_tuple(VariantKey(*m), TopLevelOnly(*m), m->doubleSided, static_cast<int>(m->mesh),
-                               std::string_view(m->material->texture));
+        const int variant = VariantKey(*m);
+        return std::make_tuple(variant & ~KEY_SHORTCUTS, m->doubleSided, static_cast<int>(m->mesh),
+                               std::string_view(m->material->texture), variant, TopLevelOnly(*m));
     };
     if (!transparent) {
         // Near things first so that what they hide is never shaded; the ground last.
@@ -586,7 +593,7 @@ void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transpar
         while (j < n && key(items[j]) == k && items[j]->additive == items[i]->additive)
             ++j;
         const MeshItem& first = *items[i];
-        int variant = std::get<0>(k);
+        int variant = std::get<4>(k);
         GlProgram* program = MeshVariant(variant);
         if (program == nullptr) {
             i = j;
@@ -598,7 +605,7 @@ void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transpar
         }
         ApplyPassUniforms(*program, variant);
         const bool smooth = engine_.GetApplication().qualityLevel >= 2;
-        const GLuint sampler = std::get<1>(k) ? (smooth ? smoothTopSampler_ : crispTopSampler_)
+        const GLuint sampler = std::get<5>(k) ? (smooth ? smoothTopSampler_ : crispTopSampler_)
                                               : (smooth ? smoothSampler_ : crispSampler_);
         if (sampler != boundSampler) {
             glBindSampler(0, sampler);
