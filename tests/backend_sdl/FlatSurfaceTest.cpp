@@ -1,6 +1,6 @@
 // Under a parallel view, flat things (the ground above all) are drawn by a cheaper
-// program: light passed once per face (boxes too), the picture's mip level worked
-// out once per draw. It must draw the same pixels as the general program, magnified or shrunk,
+// program: the ground's light passed once, the picture's mip level worked out once
+// per draw. It must draw the same pixels as the general program, magnified or shrunk,
 // shadowed or lit, at every quality level.
 #include <gtest/gtest.h>
 

@@ -28,11 +28,6 @@ bool Flat(PrimitiveMesh mesh) {
     return mesh == PrimitiveMesh::PLANE || mesh == PrimitiveMesh::DISC || mesh == PrimitiveMesh::QUAD;
 }
 
-// Every face has one normal, at each of its own vertices.
-bool FlatFaced(PrimitiveMesh mesh) {
-    return Flat(mesh) || mesh == PrimitiveMesh::BOX;
-}
-
 const Material& DefaultMaterial() {
     static const Material material;
     return material;
@@ -465,8 +460,9 @@ int GlRenderer::VariantKey(const MeshItem& item) const {
     if (!flatShortcuts_) return key;
     // Without a divide by depth, straight interpolation is the same and cheaper.
     if (pass_.orthographic) key |= KEY_PARALLEL;
-    // One normal all over a face: the light worked out per vertex is the same at each.
-    if (FlatFaced(item.mesh) && !m.unlit) key |= KEY_FLAT_LIGHT;
+    // One normal all over the ground: the light worked out per vertex is the same at
+    // each. (Other flat faces gain too little for the programs and memory it takes.)
+    if (item.mesh == PrimitiveMesh::PLANE && !m.unlit) key |= KEY_FLAT_LIGHT;
     // On one flat face in a parallel view the picture's scale is the same everywhere:
     // its mip level is worked out once instead of at every pixel.
     if (Flat(item.mesh) && (key & KEY_TEXTURED) != 0 && !TopLevelOnly(item) && !std::isnan(item.pictureLevel))

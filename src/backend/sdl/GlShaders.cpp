@@ -12,7 +12,7 @@ namespace engine::shaders {
 // material and the scene need, and without CUTOUT there is no discard, so hidden
 // fragments are rejected before shading. SMOOTH is how most outputs are
 // interpolated (straight, without the divide by depth, in a parallel view),
-// LIGHTING how the per-vertex light is (flat where each face has one normal), and
+// LIGHTING how the per-vertex light is (flat on the ground: one normal), and
 // GIVEN_LOD takes the picture's mip level from the instance instead of working it
 // out at every pixel (flat things in a parallel view).
 const char* const MESH_VS = R"(#version 330 core
