@@ -24,6 +24,10 @@ namespace engine {
 
 namespace {
 
+bool Flat(PrimitiveMesh mesh) {
+    return mesh == PrimitiveMesh::PLANE || mesh == PrimitiveMesh::DISC || mesh == PrimitiveMesh::QUAD;
+}
+
 const Material& DefaultMaterial() {
     static const Material material;
     return material;
@@ -63,6 +67,8 @@ GlRenderer::~GlRenderer() {
     if (flatSampler_ != 0) glDeleteSamplers(1, &flatSampler_);
     if (smoothSampler_ != 0) glDeleteSamplers(1, &smoothSampler_);
     if (crispSampler_ != 0) glDeleteSamplers(1, &crispSampler_);
+    if (smoothTopSampler_ != 0) glDeleteSamplers(1, &smoothTopSampler_);
+    if (crispTopSampler_ != 0) glDeleteSamplers(1, &crispTopSampler_);
     if (shadowFbo_ != 0) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_ != 0) glDeleteTextures(1, &shadowTexture_);
     if (keptFbo_ != 0) glDeleteFramebuffers(1, &keptFbo_);
@@ -78,7 +84,8 @@ bool GlRenderer::Create(std::string& error) {
         return false;
     }
     if (!shadowProgram_.Build(shaders::SHADOW_VS, shaders::SHADOW_FS, why) ||
-        !quadProgram_.Build(shaders::QUAD_VS, shaders::QUAD_FS, why) ||
+        !quadProgram_.Build(shaders::QUAD_VS, shaders::QUAD_FS, why, "#define SMOOTH smooth\n") ||
+        !quadParallelProgram_.Build(shaders::QUAD_VS, shaders::QUAD_FS, why, "#define SMOOTH noperspective\n") ||
         !uiPlainProgram_.Build(shaders::UI_VS, shaders::UI_FS, why, "#define UI_KIND 0\n") ||
         !uiTexturedProgram_.Build(shaders::UI_VS, shaders::UI_FS, why, "#define UI_KIND 1\n") ||
         !uiProgram_.Build(shaders::UI_VS, shaders::UI_FS, why, "#define UI_KIND 2\n")) {
@@ -105,10 +112,15 @@ bool GlRenderer::Create(std::string& error) {
     // nearest texel of the nearest level: the ground is drawn about a texel per
     // pixel, so it looks the same, and blending four texels costs a software
     // rasterizer about as much as the rest of the ground's shading.
-    for (auto [sampler, smooth] : {std::pair{&smoothSampler_, true}, std::pair{&crispSampler_, false}}) {
+    // The "top" ones serve flat things known to be drawn from the largest level
+    // (FlatPictureLevel): the same pixels without working out a level at each one.
+    for (auto [sampler, smooth, top] :
+         {std::tuple{&smoothSampler_, true, false}, std::tuple{&crispSampler_, false, false},
+          std::tuple{&smoothTopSampler_, true, true}, std::tuple{&crispTopSampler_, false, true}}) {
         glGenSamplers(1, sampler);
         glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER,
-                            smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+                            top ? (smooth ? GL_LINEAR : GL_NEAREST)
+                                : (smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST));
         glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -311,9 +323,13 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
     pass_.viewProjection = viewProjection;
     PreparePass(camera, lightViewProjection, texelWorld, shadows);
+    for (MeshItem& it : items_) {
+        it.pictureLevel = pass_.orthographic && Flat(it.mesh) && !it.material->texture.empty()
+                              ? FlatPictureLevel(it)
+                              : std::numeric_limits<float>::quiet_NaN();
+    }
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glBindSampler(0, engine_.GetApplication().qualityLevel >= 2 ? smoothSampler_ : crispSampler_);
     DrawMeshList(opaque, false);
     MarkPass(stats_.passMs.opaque);
 
@@ -328,7 +344,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
     glDisable(GL_CULL_FACE);
     glBindSampler(0, flatSampler_);
-    worldQuads_->Draw(camera, quadProgram_, pointLights_, stats_);
+    worldQuads_->Draw(camera, pass_.orthographic && flatShortcuts_ ? quadParallelProgram_ : quadProgram_,
+                      pointLights_, stats_);
     glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -388,6 +405,9 @@ void GlRenderer::PreparePass(Camera& camera, const Mat4& lightViewProjection, fl
     pass_.shadows = shadows;
     pass_.fog = RenderSettings::Current(engine_).fog;
     pass_.eye = camera.GetTransform().Position();
+    // The projection's last row says whether depth divides: (0, 0, 0, 1) it does not.
+    const Mat4& vp = pass_.viewProjection;
+    pass_.orthographic = vp[0][3] == 0.0f && vp[1][3] == 0.0f && vp[2][3] == 0.0f && vp[3][3] == 1.0f;
     pass_.viewDirection = camera.GetTransform().Forward();
     ++pass_.stamp;
     // The nearest point lights to the camera.
@@ -417,6 +437,10 @@ constexpr int KEY_SHADOWS = 16;
 constexpr int KEY_FOG = 32;
 constexpr int KEY_SHEEN = 64;
 constexpr int KEY_SOFT_SHADOWS = 128;
+constexpr int KEY_PARALLEL = 1 << 12;
+constexpr int KEY_FLAT_LIGHT = 1 << 13;
+constexpr int KEY_GIVEN_LEVEL = 1 << 14;
+constexpr int KEY_SHORTCUTS = KEY_PARALLEL | KEY_FLAT_LIGHT | KEY_GIVEN_LEVEL;
 }  // namespace
 
 int GlRenderer::VariantKey(const MeshItem& item) const {
@@ -433,7 +457,44 @@ int GlRenderer::VariantKey(const MeshItem& item) const {
         if (engine_.GetApplication().qualityLevel >= 2) key |= KEY_SHEEN;
     }
     if (pass_.fog) key |= KEY_FOG;
+    if (!flatShortcuts_) return key;
+    // Without a divide by depth, straight interpolation is the same and cheaper.
+    if (pass_.orthographic) key |= KEY_PARALLEL;
+    // One normal all over the ground: the light worked out per vertex is the same at
+    // each. (Other flat faces gain too little for the programs and memory it takes.)
+    if (item.mesh == PrimitiveMesh::PLANE && !m.unlit) key |= KEY_FLAT_LIGHT;
+    // On one flat face in a parallel view the picture's scale is the same everywhere:
+    // its mip level is worked out once instead of at every pixel.
+    if (Flat(item.mesh) && (key & KEY_TEXTURED) != 0 && !TopLevelOnly(item) && !std::isnan(item.pictureLevel))
+        key |= KEY_GIVEN_LEVEL;
     return key;
+}
+
+bool GlRenderer::TopLevelOnly(const MeshItem& item) const {
+    // Below half a level every filter reads the largest level only.
+    return flatShortcuts_ && item.pictureLevel < 0.5f;
+}
+
+float GlRenderer::FlatPictureLevel(const MeshItem& item) {
+    const Material& m = *item.material;
+    const GlTexture& picture = textures_.Image(library_, m.texture);
+    // Screen pixels moved per unit along the item's own x and z (a plane) or x and y.
+    const Mat4 toScreen = pass_.viewProjection * item.data.model;
+    const Vec2 half(0.5f * static_cast<float>(width_), 0.5f * static_cast<float>(height_));
+    const Vec2 a = Vec2(toScreen[0]) * half;
+    const Vec2 b = Vec2(toScreen[item.mesh == PrimitiveMesh::QUAD ? 1 : 2]) * half;
+    const float det = a.x * b.y - a.y * b.x;
+    if (std::abs(det) < 1e-12f) return std::numeric_limits<float>::quiet_NaN();
+    // The mesh's uv runs once over its size: 10 units a plane, 1 the others.
+    const float span = item.mesh == PrimitiveMesh::PLANE ? 10.0f : 1.0f;
+    const Vec2 texels =
+        m.textureScale / span * Vec2(static_cast<float>(picture.width), static_cast<float>(picture.height));
+    // Local units per screen pixel (the inverse of [a b]), then texels per pixel.
+    const Vec2 localPerX = Vec2(b.y, -a.y) / det;
+    const Vec2 localPerY = Vec2(-b.x, a.x) / det;
+    const float perX = glm::length(localPerX * texels);
+    const float perY = glm::length(localPerY * texels);
+    return std::clamp(std::log2(std::max({perX, perY, 1e-6f})), -16.0f, 16.0f);
 }
 
 GlProgram* GlRenderer::MeshVariant(int key) {
@@ -448,7 +509,10 @@ GlProgram* GlRenderer::MeshVariant(int key) {
         define("POINT_LIGHTS", (key >> KEY_POINT_SHIFT) & 15) +
         define("SHADOWS", (key & KEY_SHADOWS) != 0 ? 1 : 0) + define("FOG", (key & KEY_FOG) != 0 ? 1 : 0) +
         define("SHEEN", (key & KEY_SHEEN) != 0 ? 1 : 0) +
-        define("SOFT_SHADOWS", (key & KEY_SOFT_SHADOWS) != 0 ? 1 : 0);
+        define("SOFT_SHADOWS", (key & KEY_SOFT_SHADOWS) != 0 ? 1 : 0) +
+        "#define SMOOTH " + std::string((key & KEY_PARALLEL) != 0 ? "noperspective" : "smooth") + "\n" +
+        "#define LIGHTING " + std::string((key & KEY_FLAT_LIGHT) != 0 ? "flat" : "SMOOTH") + "\n" +
+        define("GIVEN_LOD", (key & KEY_GIVEN_LEVEL) != 0 ? 1 : 0);
     auto program = std::make_unique<GlProgram>();
     std::string error;
     if (!program->Build(shaders::MESH_VS, shaders::MESH_FS, error, defines)) {
@@ -490,9 +554,12 @@ void GlRenderer::ApplyPassUniforms(GlProgram& p, int key) {
 
 void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transparent) {
     if (items.empty()) return;
+    // The cheaper ways of drawing the same pixels come last, so that they leave the
+    // order of drawing (and with it which of two equally near surfaces shows) alone.
     auto key = [this](const MeshItem* m) {
-        return std::make_tuple(VariantKey(*m), m->doubleSided, static_cast<int>(m->mesh),
-                               std::string_view(m->material->texture));
+        const int variant = VariantKey(*m);
+        return std::make_tuple(variant & ~KEY_SHORTCUTS, m->doubleSided, static_cast<int>(m->mesh),
+                               std::string_view(m->material->texture), variant, TopLevelOnly(*m));
     };
     if (!transparent) {
         // Near things first so that what they hide is never shaded; the ground last.
@@ -508,10 +575,13 @@ void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transpar
         });
     }
     upload_.clear();
-    for (const MeshItem* it : items)
+    for (const MeshItem* it : items) {
         upload_.push_back(it->data);
+        if ((VariantKey(*it) & KEY_GIVEN_LEVEL) != 0) upload_.back().params.w = it->pictureLevel;
+    }
     meshes_.UploadInstances(upload_);
     GlProgram* current = nullptr;
+    GLuint boundSampler = 0;
     size_t n = items.size();
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
@@ -519,7 +589,7 @@ void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transpar
         while (j < n && key(items[j]) == k && items[j]->additive == items[i]->additive)
             ++j;
         const MeshItem& first = *items[i];
-        int variant = std::get<0>(k);
+        int variant = std::get<4>(k);
         GlProgram* program = MeshVariant(variant);
         if (program == nullptr) {
             i = j;
@@ -530,6 +600,13 @@ void GlRenderer::DrawMeshList(std::vector<const MeshItem*>& items, bool transpar
             current = program;
         }
         ApplyPassUniforms(*program, variant);
+        const bool smooth = engine_.GetApplication().qualityLevel >= 2;
+        const GLuint sampler = std::get<5>(k) ? (smooth ? smoothTopSampler_ : crispTopSampler_)
+                                              : (smooth ? smoothSampler_ : crispSampler_);
+        if (sampler != boundSampler) {
+            glBindSampler(0, sampler);
+            boundSampler = sampler;
+        }
         if (first.doubleSided) {
             glDisable(GL_CULL_FACE);
         } else {

@@ -53,6 +53,8 @@ public:
     const RenderStats& LastStats() const { return stats_; }
     // Waits for the GPU at the end of every pass and times it (RenderStats::passMs).
     void SetPassTiming(bool on) { passTiming_ = on; }
+    // Off, flat things are drawn by the general program too (to compare pictures).
+    void SetFlatShortcuts(bool on) { flatShortcuts_ = on; }
 
 private:
     struct MeshItem {
@@ -68,6 +70,8 @@ private:
         bool transparent = false;
         bool additive = false;
         bool doubleSided = false;
+        // Set per camera pass (FlatPictureLevel).
+        float pictureLevel = 0.0f;
     };
     struct Sun {
         bool present = false;
@@ -117,6 +121,8 @@ private:
         float shadowTexelWorld = 0.0f;
         bool shadows = false;
         bool fog = false;
+        // A parallel view: whatever lies flat has one scale on screen everywhere.
+        bool orthographic = false;
         Vec3 eye{0.0f};
         Vec3 viewDirection{0.0f, 0.0f, 1.0f};
         int pointCount = 0;
@@ -128,6 +134,10 @@ private:
     void DrawMeshList(std::vector<const MeshItem*>& items, bool transparent);
     void PreparePass(Camera& camera, const Mat4& lightViewProjection, float texelWorld, bool shadows);
     int VariantKey(const MeshItem& item) const;
+    // The mip level of a flat item's picture in this pass's parallel view; NaN when
+    // it has none to give (no picture, seen edge-on).
+    float FlatPictureLevel(const MeshItem& item);
+    bool TopLevelOnly(const MeshItem& item) const;
     GlProgram* MeshVariant(int key);
     void ApplyPassUniforms(GlProgram& program, int key);
     int ShadowMapSize(float extent) const;
@@ -145,6 +155,7 @@ private:
     PassLighting pass_;
     GlProgram shadowProgram_;
     GlProgram quadProgram_;
+    GlProgram quadParallelProgram_;  // in a parallel view
     GlProgram uiPlainProgram_;
     GlProgram uiTexturedProgram_;
     GlProgram uiProgram_;
@@ -155,6 +166,8 @@ private:
     GLuint flatSampler_ = 0;
     GLuint smoothSampler_ = 0;
     GLuint crispSampler_ = 0;
+    GLuint smoothTopSampler_ = 0;
+    GLuint crispTopSampler_ = 0;
     GLuint shadowFbo_ = 0;
     GLuint shadowTexture_ = 0;
     int shadowSize_ = 0;
@@ -170,6 +183,7 @@ private:
     float shadowDepthRange_ = 1.0f;
     bool created_ = false;
     bool passTiming_ = false;
+    bool flatShortcuts_ = true;
     std::chrono::steady_clock::time_point passStart_;
     int width_ = 1;
     int height_ = 1;

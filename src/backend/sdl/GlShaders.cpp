@@ -10,7 +10,11 @@ namespace engine::shaders {
 // Both stages are built with TEXTURED, CUTOUT, UNLIT, SHADOWS, SOFT_SHADOWS,
 // POINT_LIGHTS (a count), SHEEN and FOG defined: each draw runs only what its
 // material and the scene need, and without CUTOUT there is no discard, so hidden
-// fragments are rejected before shading.
+// fragments are rejected before shading. SMOOTH is how most outputs are
+// interpolated (straight, without the divide by depth, in a parallel view),
+// LIGHTING how the per-vertex light is (flat on the ground: one normal), and
+// GIVEN_LOD takes the picture's mip level from the instance instead of working it
+// out at every pixel (flat things in a parallel view).
 const char* const MESH_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -24,7 +28,7 @@ layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iEmission;
-layout(location = 12) in vec4 iParams;  // unlit, receive shadows, alpha cutoff, -
+layout(location = 12) in vec4 iParams;  // unlit, receive shadows, alpha cutoff, mip level
 layout(location = 13) in vec4 iUvTransform;  // scale xy, offset zw
 
 uniform mat4 uViewProjection;
@@ -37,17 +41,17 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
 uniform vec3 uViewDirection;
 
-out vec2 vUv;
-out vec3 vAmbient;  // light that no shadow takes away, with the sheen
-out vec3 vSun;      // sunlight a shadow takes away
+SMOOTH out vec2 vUv;
+LIGHTING out vec3 vAmbient;  // light that no shadow takes away, with the sheen
+LIGHTING out vec3 vSun;      // sunlight a shadow takes away
 #if SHADOWS
-out vec3 vShadow;
+SMOOTH out vec3 vShadow;
 #endif
 #if POINT_LIGHTS > 0 || FOG
-out vec3 vWorldPosition;
+SMOOTH out vec3 vWorldPosition;
 #endif
 #if POINT_LIGHTS > 0
-out vec3 vNormal;
+SMOOTH out vec3 vNormal;
 #endif
 flat out vec4 vColor;
 flat out vec3 vEmission;
@@ -96,17 +100,17 @@ void main() {
 )";
 
 const char* const MESH_FS = R"(#version 330 core
-in vec2 vUv;
-in vec3 vAmbient;
-in vec3 vSun;
+SMOOTH in vec2 vUv;
+LIGHTING in vec3 vAmbient;
+LIGHTING in vec3 vSun;
 #if SHADOWS
-in vec3 vShadow;
+SMOOTH in vec3 vShadow;
 #endif
 #if POINT_LIGHTS > 0 || FOG
-in vec3 vWorldPosition;
+SMOOTH in vec3 vWorldPosition;
 #endif
 #if POINT_LIGHTS > 0
-in vec3 vNormal;
+SMOOTH in vec3 vNormal;
 #endif
 flat in vec4 vColor;
 flat in vec3 vEmission;
@@ -146,7 +150,9 @@ float ShadowAt(vec3 s) {
 
 void main() {
     vec4 base = vColor;
-#if TEXTURED
+#if TEXTURED && GIVEN_LOD
+    base *= textureLod(uTexture, vUv, vParams.w);
+#elif TEXTURED
     base *= texture(uTexture, vUv);
 #endif
 #if CUTOUT
@@ -201,13 +207,14 @@ const char* const SHADOW_FS = R"(#version 330 core
 void main() {}
 )";
 
+// Built with SMOOTH as the mesh program's: noperspective in a parallel view.
 const char* const QUAD_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
+SMOOTH out vec2 vUv;
+SMOOTH out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -216,8 +223,8 @@ void main() {
 )";
 
 const char* const QUAD_FS = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
+SMOOTH in vec2 vUv;
+SMOOTH in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 // No discard: quads hidden behind the world are dropped before shading.

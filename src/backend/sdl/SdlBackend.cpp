@@ -291,6 +291,10 @@ void SdlBackend::SetPassTiming(bool on) {
     if (renderer_) renderer_->SetPassTiming(on);
 }
 
+void SdlBackend::SetFlatShortcuts(bool on) {
+    if (renderer_) renderer_->SetFlatShortcuts(on);
+}
+
 void SdlBackend::FinishGpu() {
     if (context_ != nullptr) glFinish();
 }

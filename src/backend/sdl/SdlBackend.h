@@ -47,6 +47,8 @@ public:
     // Each pass of a frame waits for the GPU and is timed (RenderStats' pass times);
     // slower, so only for finding where the time goes.
     void SetPassTiming(bool on);
+    // Off, flat things are drawn by the general program too (to compare pictures).
+    void SetFlatShortcuts(bool on);
     // A display a window could appear on (X11 or Wayland).
     static bool DisplayAvailable();
 
