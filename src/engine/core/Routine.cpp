@@ -33,9 +33,16 @@ void SuspendOn(RoutineRecord* record, std::coroutine_handle<> h, WaitState wait)
     if (wait.kind == WaitState::Kind::REAL_SECONDS) wait.until += t.unscaledTime;
     record->wait.TakeFrom(std::move(wait));
 }
+void SuspendForNextFrame(RoutineRecord* record, std::coroutine_handle<> h) {
+    record->current = h;
+    WaitState& w = record->wait;
+    w.kind = WaitState::Kind::NEXT_FRAME;
+    w.until = 0.0;
+    w.frame = record->engine->GetTime().frameCount;
+    if (w.predicate) w.predicate = nullptr;
+}
 }  // namespace detail
 
-WaitAwaiter WaitNextFrame() { return WaitAwaiter{WaitState{WaitState::Kind::NEXT_FRAME, 0.0, 0, {}}}; }
 
 WaitAwaiter WaitSeconds(float seconds) {
     return WaitAwaiter{WaitState{WaitState::Kind::GAME_SECONDS, static_cast<double>(seconds), 0, {}}};

@@ -107,6 +107,8 @@ struct RoutineHandle {
 
 namespace detail {
 void SuspendOn(RoutineRecord* record, std::coroutine_handle<> h, WaitState wait);
+// The same for the wait of the next frame, with no wait state to build and hand over.
+void SuspendForNextFrame(RoutineRecord* record, std::coroutine_handle<> h);
 }
 
 // Base of the waits: records what the routine waits for and who to resume.
@@ -117,8 +119,15 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
+// The next frame's wait, the one most routines make every frame: it carries nothing.
+struct NextFrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) { detail::SuspendForNextFrame(h.promise().record, h); }
+    void await_resume() const noexcept {}
+};
+
 // Resumes in the next frame.
-WaitAwaiter WaitNextFrame();
+inline NextFrameAwaiter WaitNextFrame() { return {}; }
 // Resumes once this many game seconds have passed (stands still while paused).
 WaitAwaiter WaitSeconds(float seconds);
 // Resumes once this many real seconds have passed (runs on while paused).
