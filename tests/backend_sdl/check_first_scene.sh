@@ -10,12 +10,21 @@ trap 'rm -rf "$tmp"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
+# Undrawn frames run fast and the arena answers on its own thread: a busy machine
+# may answer after the frames are over, so a start that missed it gets ten times
+# the frames before it counts as failed.
+run() {
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY "$app" --headless --frames "$1" --data-dir "$tmp/data$n-$1" \
+    $start >"$tmp/out" 2>"$tmp/err"
+}
 n=0
 while IFS= read -r start; do
   n=$((n + 1))
-  # shellcheck disable=SC2086
-  env -u DISPLAY -u WAYLAND_DISPLAY "$app" --headless --frames 240 --data-dir "$tmp/data$n" \
-    $start >"$tmp/out" 2>"$tmp/err" || { fail "'$start' exited $?: $(tail -3 "$tmp/err")"; continue; }
+  run 240 || { fail "'$start' exited $?: $(tail -3 "$tmp/err")"; continue; }
+  if ! grep -q "ONLINE SUCCESS!" "$tmp/err" || ! grep -q "HandleAdLoaded event received" "$tmp/err"; then
+    run 2400 || { fail "'$start' exited $?: $(tail -3 "$tmp/err")"; continue; }
+  fi
   grep -q "ONLINE SUCCESS!" "$tmp/err" || fail "'$start': the online client never started: $(tail -3 "$tmp/err")"
   grep -q "HandleAdLoaded event received" "$tmp/err" || fail "'$start': no advertisement was loaded"
 done <<'STARTS'
