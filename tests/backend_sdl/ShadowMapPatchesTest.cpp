@@ -67,13 +67,17 @@ TEST_P(ShadowMapPatchesCase, RectanglesCoverEveryTouchedTexelOnceAndStayInTheMap
             bool touched = false;
             for (const Mark& m : c.marks)
                 touched = touched || (x + 1 > m.x0 && x < m.x1 && y + 1 > m.y0 && y < m.y1);
-            if (touched) ASSERT_EQ(n, 1) << "touched but not copied at " << x << "," << y;
+            if (touched) {
+                ASSERT_EQ(n, 1) << "touched but not copied at " << x << "," << y;
+            }
             // Nothing farther than a tile from a mark is copied.
             bool near = false;
             for (const Mark& m : c.marks)
                 near = near || (m.x1 > m.x0 && m.y1 > m.y0 && x + 1 > m.x0 - T && x < m.x1 + T &&
                                 y + 1 > m.y0 - T && y < m.y1 + T);
-            if (!near) ASSERT_EQ(n, 0) << "copied far from any mark at " << x << "," << y;
+            if (!near) {
+                ASSERT_EQ(n, 0) << "copied far from any mark at " << x << "," << y;
+            }
         }
     }
     EXPECT_EQ(patches.Texels(), texels);
