@@ -104,7 +104,8 @@ done
 [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "a file as --data-dir said more than one line: $(cat "$tmp/err")"
 env -u DISPLAY -u WAYLAND_DISPLAY "$app" --headless --frames 100000 --data-dir "$tmp/held" >/dev/null 2>&1 &
 holder=$!
-for _ in $(seq 100); do [ -f "$tmp/held/hrdt" ] && break; sleep 0.1; done
+# A busy machine may take a while to bring the first game up.
+for _ in $(seq 600); do [ -f "$tmp/held/hrdt" ] && break; sleep 0.1; done
 "$app" --headless --frames 1 --data-dir "$tmp/held" 2>"$tmp/err"; code=$?
 kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null
 [ $code -eq 2 ] || fail "a second game on one data folder exited $code, not 2"
