@@ -61,6 +61,8 @@ void PanelStatusBar::CreateWidgets(engine::Widget& parent) {
     ammunitionIcon = &bar.AddChild<engine::Image>("Ammunition Icon");
     ammunitionIcon->Place(engine::Vec2(0.5f), engine::Vec2(352.0f, 0.0f), engine::Vec2(72.0f, 72.0f));
     ammunitionIcon->raycastTarget = false;
+    // No picture until the hero's weapon says how many rounds it holds.
+    ammunitionIcon->SetActive(false);
     for (size_t i = 0; i < WEAPON_TYPE_COUNT; ++i) {
         const auto type = static_cast<WeaponTypesHero>(i);
         // One picture per round left ("icon/ammo/HAND_GUN/7": seven rounds), up to sixty.

@@ -52,6 +52,8 @@ void PanelWeaponSelect::CreateWidgets(engine::Widget& parent) {
     bigButton->Place(engine::Vec2(1.0f, 0.0f), engine::Vec2(-120.0f, 120.0f), engine::Vec2(180.0f, 180.0f));
     bigButton->raycastTarget = true;
     bigButton->onClick.AddListener([this] { ShowAllWeapons(); });
+    // Shown with the first weapon's badge: until the hero is armed it would be a blank square.
+    bigButton->SetActive(false);
     // The lock counter darkens the badge and uncovers it as the lock runs out.
     counterImage = &bigButton->AddChild<engine::Image>("Lock Counter", engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
     counterImage->spriteId = "circle";
@@ -114,8 +116,9 @@ void PanelWeaponSelect::LoadValues(HeroControl::Hero& hero) {
     for (size_t i = 0; i < slots.size(); ++i) {
         if (slots[i] == WeaponTypesHero::NONE) continue;
         ChangeWeapon(static_cast<int>(i));
-        break;
+        return;
     }
+    ShowWeaponOnBigButton(activeWeapon);
 }
 
 void PanelWeaponSelect::SetWeaponLockTime() {
@@ -186,6 +189,7 @@ void PanelWeaponSelect::ChangeWeapon(int weaponSlotIndex) {
 
 void PanelWeaponSelect::ShowWeaponOnBigButton(WeaponTypesHero weapon) {
     if (bigButton == nullptr) return;
+    bigButton->SetActive(true);
     bigButton->spriteId = weaponIcons[static_cast<size_t>(weapon)];
     bigButton->color = IsFastChange(weapon) ? colorButtonFastChange : colorButtonDefault;
 }
